@@ -19,21 +19,17 @@ bool passes(const TPONTOK& points, const TVEKTOR& solution, Integer j, Integer k
     return PONTOSSAG > std::fabs(rt::Extended(value) - points[k].Y);
 }
 
-}  // namespace
-
-namespace three_point_start {
-
-Integer ATMENES(const TPONTOK& points, Integer n, const TVEKTOR& solution) {
-    for (Integer k = 1; k <= 3; ++k)
-        if (!passes(points, solution, 1, k)) return 10 + k;
-    Integer j = 2;
-    Integer k = 3;
+// Walks the chain from parabola j to parabola last, testing parabola j at its points j + shift
+// and j + shift + 1, and stops at the first miss. Returns 10·j + k of the point k where it
+// stopped, or, when every test passed, 10·(last + 1) + k of the last point tested (k as given
+// when there was nothing to test).
+Integer walk_chain(const TPONTOK& points, const TVEKTOR& solution, Integer j, Integer last, Integer shift, Integer k) {
     bool passing = true;
-    while (j <= n - 2 && passing) {
-        k = j + 1;
+    while (j <= last && passing) {
+        k = j + shift;
         passing = passes(points, solution, j, k);
         if (passing) {
-            k = j + 2;
+            k = j + shift + 1;
             passing = passes(points, solution, j, k);
         }
         if (passing) ++j;
@@ -41,24 +37,24 @@ Integer ATMENES(const TPONTOK& points, Integer n, const TVEKTOR& solution) {
     return 10 * j + k;
 }
 
+}  // namespace
+
+namespace three_point_start {
+
+// Parabola 1 at points 1, 2, 3; parabola j ≥ 2 at points j + 1 and j + 2.
+Integer ATMENES(const TPONTOK& points, Integer n, const TVEKTOR& solution) {
+    for (Integer k = 1; k <= 3; ++k)
+        if (!passes(points, solution, 1, k)) return 10 + k;
+    return walk_chain(points, solution, 2, n - 2, 1, 3);
+}
+
 }  // namespace three_point_start
 
 namespace closed_chain {
 
+// Parabola j at points j and j + 1.
 Integer ATMENES(const TPONTOK& points, Integer n, const TVEKTOR& solution) {
-    Integer j = 1;
-    Integer k = 1;
-    bool passing = true;
-    while (j <= n - 1 && passing) {
-        k = j;
-        passing = passes(points, solution, j, k);
-        if (passing) {
-            k = j + 1;
-            passing = passes(points, solution, j, k);
-        }
-        if (passing) ++j;
-    }
-    return 10 * j + k;
+    return walk_chain(points, solution, 1, n - 1, 0, 1);
 }
 
 }  // namespace closed_chain
