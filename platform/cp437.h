@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/utf8.h"
+
 namespace cp437 {
 
 // Unicode code points of the bytes 0x80 to 0xFF. Bytes below 0x80 are ASCII.
@@ -36,22 +38,7 @@ constexpr int from_unicode(char32_t code_point) {
 }
 
 // Writes the UTF-8 form of a CP437 byte into out (room for 3 bytes); returns its length.
-constexpr std::size_t to_utf8(unsigned char byte, char* out) {
-    const char32_t c = to_unicode(byte);
-    if (c < 0x80) {
-        out[0] = char(c);
-        return 1;
-    }
-    if (c < 0x800) {
-        out[0] = char(0xC0 | (c >> 6));
-        out[1] = char(0x80 | (c & 0x3F));
-        return 2;
-    }
-    out[0] = char(0xE0 | (c >> 12));
-    out[1] = char(0x80 | ((c >> 6) & 0x3F));
-    out[2] = char(0x80 | (c & 0x3F));
-    return 3;
-}
+constexpr std::size_t to_utf8(unsigned char byte, char* out) { return utf8::encode(to_unicode(byte), out); }
 
 // A string literal as a template argument, so that its conversion happens at compile time.
 template <std::size_t N>
@@ -69,21 +56,14 @@ struct Bytes {
 };
 
 template <std::size_t N>
-consteval Bytes<N> convert(const char (&utf8)[N]) {
+consteval Bytes<N> convert(const char (&text)[N]) {
     Bytes<N> out;
-    for (std::size_t i = 0; i + 1 < N;) {
-        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        char32_t c;
-        std::size_t length;
-        if (lead < 0x80) c = lead, length = 1;
-        else if ((lead & 0xE0) == 0xC0) c = lead & 0x1F, length = 2;
-        else if ((lead & 0xF0) == 0xE0) c = lead & 0x0F, length = 3;
-        else c = lead & 0x07, length = 4;
-        for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        const int byte = from_unicode(c);
+    for (std::string_view rest(text, N - 1); !rest.empty();) {
+        const auto [code_point, length] = utf8::decode(rest);
+        const int byte = from_unicode(code_point);
         if (byte < 0) throw "character not in code page 437";
         out.data[out.size++] = char(byte);
-        i += length;
+        rest.remove_prefix(length);
     }
     return out;
 }

@@ -12,6 +12,7 @@
 #include "platform/cp437.h"
 #include "platform/numfmt.h"
 #include "platform/terminal.h"
+#include "platform/utf8.h"
 
 // Escape sequences written and read:
 //   ESC [ H ESC [ 2 J    cursor home, clear the whole screen (ClrScr)
@@ -117,9 +118,22 @@ int next_byte(bool wait) {
 // Takes back the byte just read, so that it starts the next key.
 void unread() { --in_begin; }
 
-void skip_utf8_continuations() {
-    for (int byte; (byte = next_byte(false)) >= 0;)
-        if ((byte & 0xC0) != 0x80) return unread();
+// A key whose first byte is not ASCII: that byte and the continuation bytes that came with it
+// are one UTF-8 character. Its CP437 code, or '?' when it has none or the bytes are no character.
+char read_utf8_key(unsigned char first) {
+    char bytes[4] = {char(first)};
+    std::size_t count = 1;
+    for (int byte; (byte = next_byte(false)) >= 0; ++count) {
+        if (!utf8::is_continuation(static_cast<unsigned char>(byte))) {
+            unread();
+            break;
+        }
+        if (count < sizeof bytes) bytes[count] = char(byte);
+    }
+    if (count > sizeof bytes) return '?';
+    const auto [code_point, length] = utf8::decode({bytes, count});
+    const int code = length == count ? cp437::from_unicode(code_point) : -1;
+    return char(code < 0 ? '?' : code);
 }
 
 // After ESC [ : parameters and intermediates up to the final byte.
@@ -141,15 +155,7 @@ char read_terminal_key() {
         else if (second == 0x1B) unread();  // two Esc presses in a row
         return 0x1B;
     }
-    if (first >= 0xC0) {  // the lead byte of a UTF-8 character: decode it to CP437
-        char32_t code_point = char32_t(first & (first >= 0xF0 ? 0x07 : first >= 0xE0 ? 0x0F : 0x1F));
-        int byte;
-        while ((byte = next_byte(false)) >= 0 && (byte & 0xC0) == 0x80) code_point = (code_point << 6) | char32_t(byte & 0x3F);
-        if (byte >= 0) unread();
-        const int code = cp437::from_unicode(code_point);
-        return char(code < 0 ? '?' : code);
-    }
-    if (first >= 0x80) skip_utf8_continuations();
+    if (first >= 0x80) return read_utf8_key(static_cast<unsigned char>(first));
     return char(first);
 }
 

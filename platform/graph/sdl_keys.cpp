@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace graph::sdl_keys {
 namespace {
@@ -24,19 +27,6 @@ constexpr Special specials[] = {
     {SDLK_INSERT, 82, true}, {SDLK_DELETE, 83, true},
 };
 
-// The next code point of UTF-8 text, advancing text past it; a broken sequence gives U+FFFD.
-char32_t next_code_point(const unsigned char*& text) {
-    const unsigned char lead = *text++;
-    int length = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
-    if (length < 0) return U'\uFFFD';
-    char32_t c = length == 0 ? lead : lead & (0x3F >> length);
-    for (; length > 0; --length, ++text) {
-        if ((*text & 0xC0) != 0x80) return U'\uFFFD';
-        c = c << 6 | (*text & 0x3F);
-    }
-    return c;
-}
-
 }  // namespace
 
 int key_bytes(std::int32_t sdl_keycode, char out[2]) {
@@ -53,12 +43,13 @@ int key_bytes(std::int32_t sdl_keycode, char out[2]) {
     return 0;
 }
 
-int text_bytes(const char* utf8, char* out, int room) {
-    const auto* text = reinterpret_cast<const unsigned char*>(utf8);
+int text_bytes(const char* text, char* out, int room) {
     int count = 0;
-    while (*text && count < room) {
-        const int byte = cp437::from_unicode(next_code_point(text));
+    for (std::string_view rest(text); !rest.empty() && count < room;) {
+        const auto [code_point, length] = utf8::decode(rest);
+        const int byte = cp437::from_unicode(code_point);
         out[count++] = char(byte < 0 ? '?' : byte);
+        rest.remove_prefix(length);
     }
     return count;
 }

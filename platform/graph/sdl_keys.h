@@ -12,6 +12,6 @@ int key_bytes(std::int32_t sdl_keycode, char out[2]);
 
 // Typed text (UTF-8): writes each character's CP437 code, '?' where it has none, into out
 // (at most room of them) and returns how many.
-int text_bytes(const char* utf8, char* out, int room);
+int text_bytes(const char* text, char* out, int room);
 
 }  // namespace graph::sdl_keys

@@ -173,13 +173,17 @@ TEST(ConsoleKeys, EachProgramEndsAfterItsPausesAndGivesTheTerminalBack) {
 }
 
 TEST(ConsoleKeys, AKeyThatSendsSeveralBytesEndsOneWait) {
-    // Up arrow, F5, é in UTF-8, Esc alone, Alt-x, F1 as an SS3 key, F1 on the Linux console.
-    const std::vector<std::string> keys = {"\x1b[A", "\x1b[15~", "\xc3\xa9", "\x1b", "\x1bx", "\x1bOP", "\x1b[[A"};
-    PtySession session(probe, {"keys", "7"});
-    EXPECT_EQ(presses_until_end(session, keys), 7);
+    // Up arrow, F5, é in UTF-8, Esc alone, Alt-x, F1 as an SS3 key, F1 on the Linux console,
+    // € (not in code page 437), a lone continuation byte, é cut short.
+    const std::vector<std::string> keys = {"\x1b[A", "\x1b[15~", "\xc3\xa9", "\x1b",     "\x1bx",
+                                           "\x1bOP",  "\x1b[[A",   "\xe2\x82\xac", "\xa9", "\xc3"};
+    PtySession session(probe, {"keys", "10"});
+    EXPECT_EQ(presses_until_end(session, keys), 10);
     EXPECT_EQ(session.wait_for_exit(), 0);
-    // Each wait reports the character of its key: Esc for the sequences, é as CP437 130.
-    EXPECT_NE(session.output().find("ready\r\n27\r\n27\r\n130\r\n27\r\n27\r\n27\r\n27\r\n"), std::string::npos);
+    // Each wait reports the character of its key: Esc for the sequences, é as CP437 130, and '?'
+    // for the character without a code and for the bytes that are no character.
+    EXPECT_NE(session.output().find("ready\r\n27\r\n27\r\n130\r\n27\r\n27\r\n27\r\n27\r\n63\r\n63\r\n63\r\n"),
+              std::string::npos);
 }
 
 TEST(ConsoleKeys, KeysTypedAheadEndTheFollowingWaitsUnechoed) {
