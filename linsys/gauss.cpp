@@ -77,24 +77,4 @@ bool GAUSS(TMATRIX& A, TVEKTOR& b, Integer n, Trace trace) {
     return true;
 }
 
-void CSERE(Real& u, Real& v) {
-    const Real w = u;
-    u = v;
-    v = w;
-}
-
-Real SKALARIS(const TVEKTOR& u, const TVEKTOR& v) {
-    Real s = 0;
-    for (Integer j = 1; j <= MERET; ++j) s = Real(s + rt::Extended(u[j]) * v[j]);
-    return s;
-}
-
-Integer ELLENORZES(const TMATRIX& M, const TVEKTOR& v, const TVEKTOR& w, Integer n) {
-    for (Integer i = 1; i <= n; ++i) {
-        const rt::Extended d = rt::Extended(SKALARIS(M[i], v)) - w[i];
-        if (!(std::fabs(d) < PONTOSSAG)) return i;  // a NaN residual fails too
-    }
-    return n + 1;
-}
-
 }  // namespace linsys

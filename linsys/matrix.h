@@ -20,7 +20,7 @@ inline constexpr Integer MAXMERET = LINSYS_MAXMERET;  // the capacity: 3, 9 or 1
 using TVEKTOR = rt::Array<Real, 1, MAXMERET>;     // a right-hand side, a solution or one row
 using TMATRIX = rt::Array<TVEKTOR, 1, MAXMERET>;  // row-major: A[i] is row i, A[i][j] entry (i, j)
 
-extern Integer MERET;  // the size of the program's system, set by its main procedure
+inline Integer MERET = 0;  // the size of the program's system, set by its main procedure
 
 // Prints the augmented system A|b (rows and columns 1..n) under its title, then waits for a key.
 void KIIR(const TMATRIX& A, const TVEKTOR& b, Integer n, std::string_view title);

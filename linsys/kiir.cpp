@@ -2,12 +2,8 @@
 
 #include "platform/cp437.h"
 #include "platform/crt.h"
-#include "platform/numfmt.h"
 
 namespace linsys {
-
-Integer MERET;
-
 namespace {
 
 void blanks(int count) {
@@ -40,7 +36,5 @@ void KIIR(const TMATRIX& A, const TVEKTOR& b, Integer n, std::string_view title)
     }
     crt::ReadKey();
 }
-
-rt::ShortString SZOVEGGE(Integer i) { return rt::ShortString(numfmt::integer(i)); }
 
 }  // namespace linsys
