@@ -1,6 +1,7 @@
 # The two plotting programs: one shared run of four stages, each program with its own settings.
 # The run is a library of its own so that the tests can drive it on the headless twin.
 add_library(plotting_stages STATIC plotting/stages.cpp)
+target_include_directories(plotting_stages PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(plotting_stages PUBLIC plotting)
 
 foreach(program quadplot quadsketch)
