@@ -1,21 +1,16 @@
 #include "platform/crt.h"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/cp437.h"
+#include "platform/host.h"
 #include "platform/numfmt.h"
-#include "platform/terminal.h"
 #include "platform/utf8.h"
 
-// Escape sequences written and read:
-//   ESC [ H ESC [ 2 J    cursor home, clear the whole screen (ClrScr)
+// The escape sequences of keys read from a terminal:
 //   ESC [ ... final      a CSI key: arrows, Home/End, Insert/Delete, Page Up/Down, F5 and up
 //   ESC O x              an SS3 key: F1-F4, arrows in application mode
 //   ESC [ [ x            the Linux console's F1-F5
@@ -24,11 +19,10 @@
 namespace crt {
 namespace {
 
-constexpr std::string_view kClearScreen = "\x1b[H\x1b[2J";
-constexpr int kKeyTailMillis = 30;  // how long the rest of a multi-byte key may lag behind its first byte
+constexpr int kStandardOutput = 1;
 
 bool opened = false;
-bool output_is_terminal = false;
+bool input_is_terminal = false;
 bool write_failed = false;
 
 char out[4096];
@@ -49,22 +43,24 @@ const char* failure_reason(int error) {
     }
 }
 
+// A write that failed stops the program, reported at where.
+[[noreturn]] void write_error(int error, const void* where) {
+    write_failed = true;
+    char text[200];
+    std::snprintf(text, sizeof text, "nem sikerült a konzolra írni (%s)", failure_reason(error));
+    rt::run_error(rt::kConsoleWrite, where, text);
+}
+
 [[gnu::noinline]] void flush() {
     if (write_failed || out_length == 0) return;
-    const bool written = rt::write_all(STDOUT_FILENO, {out, out_length});
+    const bool written = rt::write_all(kStandardOutput, {out, out_length});
     out_length = 0;
-    if (!written) {
-        const int error = errno;
-        write_failed = true;
-        char text[200];
-        std::snprintf(text, sizeof text, "nem sikerült a konzolra írni (%s)", failure_reason(error));
-        rt::run_error(rt::kConsoleWrite, __builtin_return_address(0), text);
-    }
+    if (!written) write_error(errno, __builtin_return_address(0));
 }
 
 // Before a run-time error report: what was written reaches the console, if it still can.
 void flush_before_report() {
-    if (!write_failed && out_length > 0) rt::write_all(STDOUT_FILENO, {out, out_length});
+    if (!write_failed && out_length > 0) rt::write_all(kStandardOutput, {out, out_length});
     out_length = 0;
 }
 
@@ -73,11 +69,9 @@ void finish() { flush(); }
 void open() {
     if (opened) return;
     opened = true;
-    std::signal(SIGPIPE, SIG_IGN);  // a closed pipe is reported by the failing write instead
-    output_is_terminal = isatty(STDOUT_FILENO);
-    terminal::take();
+    input_is_terminal = host::open_console();
     rt::at_run_error(flush_before_report);
-    std::atexit(finish);  // registered after the terminal's restore, so it runs before it
+    std::atexit(finish);  // registered after the terminal's own clean-up, so it runs before it
 }
 
 void put_byte(unsigned char byte) {
@@ -94,19 +88,13 @@ void put(std::string_view text) {
 }
 
 // The next input byte, or -1 at end of input. Without wait, only a byte that arrives within
-// kKeyTailMillis counts.
+// the time the rest of a multi-byte key may lag behind its first byte counts.
 int next_byte(bool wait) {
     if (in_begin == in_end) {
         if (input_ended) return -1;
-        if (!wait) {
-            struct pollfd ready = {STDIN_FILENO, POLLIN, 0};
-            if (poll(&ready, 1, kKeyTailMillis) <= 0) return -1;
-        }
-        ssize_t got;
-        do got = ::read(STDIN_FILENO, in, sizeof in);
-        while (got < 0 && errno == EINTR);
+        const int got = host::read_input(in, sizeof in, wait);
         if (got <= 0) {
-            input_ended = true;  // end of file, a closed descriptor or a terminal that went away
+            input_ended = got == 0;
             return -1;
         }
         in_begin = 0;
@@ -163,14 +151,14 @@ char read_terminal_key() {
 
 void ClrScr() {
     open();
-    if (output_is_terminal) put(kClearScreen);
     flush();
+    if (!write_failed && !host::clear_screen()) write_error(errno, __builtin_return_address(0));
 }
 
 char ReadKey() {
     open();
     flush();
-    if (!terminal::input_is_terminal()) {
+    if (!input_is_terminal) {
         const int byte = next_byte(true);  // a pipe or a file: every byte is a key
         return char(byte < 0 ? 0 : byte);
     }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace numfmt {
@@ -36,12 +37,13 @@ Field fixed(rt::Real value, int width, int decimals) {
     if (std::isinf(value)) return right_aligned(text_of(value > 0 ? "+Inf" : "-Inf"), width);
     if (decimals < 0) decimals = 0;
     if (decimals > kMaxDecimals) decimals = kMaxDecimals;
-    // to_chars writes the exact binary value rounded to the requested digits, locale-free, and
-    // keeps the sign of a negative value that rounds to zero.
+    // printf's fixed format writes the exact binary value rounded to the requested digits (a
+    // tie to even) and keeps the sign of a negative value that rounds to zero. The programs never
+    // set a locale, so the separator is ".". (Not every C++ library has a floating-point
+    // to_chars.)
     Field field;
-    const auto result = std::to_chars(field.text, field.text + sizeof field.text, value,
-                                      std::chars_format::fixed, decimals);
-    field.length = std::size_t(result.ptr - field.text);
+    const int length = std::snprintf(field.text, sizeof field.text, "%.*f", decimals, value);
+    field.length = std::size_t(length);
     return right_aligned(field, width);
 }
 

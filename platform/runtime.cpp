@@ -1,11 +1,8 @@
 #include "platform/runtime.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstdint>
+
+#include "platform/host.h"
 
 namespace rt {
 namespace {
@@ -13,29 +10,13 @@ namespace {
 void (*hooks[4])() = {};
 int hook_count = 0;
 
-// Code addresses are reported relative to the executable's load address, so that the same
-// check gives the same address in every run and addr2line finds its source line.
-std::uintptr_t image_offset(const void* where) {
-    Dl_info info{};
-    const auto address = reinterpret_cast<std::uintptr_t>(where) - 1;
-    if (dladdr(where, &info) && info.dli_fbase) return address - reinterpret_cast<std::uintptr_t>(info.dli_fbase);
-    return address;
-}
+constexpr int kStandardOutput = 1;
+constexpr int kStandardError = 2;
 
 }  // namespace
 
 void at_run_error(void (*hook)()) {
     if (hook_count < int(sizeof hooks / sizeof hooks[0])) hooks[hook_count++] = hook;
-}
-
-bool write_all(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        text.remove_prefix(std::size_t(written));
-    }
-    return true;
 }
 
 void run_error(int code, const void* where, std::string_view explanation) {
@@ -46,13 +27,13 @@ void run_error(int code, const void* where, std::string_view explanation) {
     }
     char head[64];
     const int length = std::snprintf(head, sizeof head, "Runtime error %d at $%016llX: ", code,
-                                     static_cast<unsigned long long>(image_offset(where)));
+                                     static_cast<unsigned long long>(host::code_offset(where)));
     const std::string_view parts[] = {{head, std::size_t(length)}, explanation, "\n"};
     bool to_stdout = true;
-    for (const auto part : parts) to_stdout = to_stdout && write_all(STDOUT_FILENO, part);
+    for (const auto part : parts) to_stdout = to_stdout && write_all(kStandardOutput, part);
     if (!to_stdout)
-        for (const auto part : parts) write_all(STDERR_FILENO, part);
-    _exit(code);
+        for (const auto part : parts) write_all(kStandardError, part);
+    host::stop(code);
 }
 
 void range_error(long long value, long long low, long long high) {

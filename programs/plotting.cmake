@@ -6,5 +6,5 @@ target_link_libraries(plotting_stages PUBLIC plotting)
 
 foreach(program quadplot quadsketch)
   add_executable(${program} ${program}/main.cpp)
-  target_link_libraries(${program} PRIVATE plotting_stages graph_sdl)
+  target_link_libraries(${program} PRIVATE plotting_stages graph_window)
 endforeach()

@@ -1,0 +1,45 @@
+// The console on a POSIX system: standard input and output, the terminal's settings taken
+// while the program runs (platform/posix/terminal.h), and a broken pipe reported by the write
+// that meets it.
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <string_view>
+
+#include "platform/host.h"
+#include "platform/posix/terminal.h"
+#include "platform/runtime.h"
+
+namespace host {
+namespace {
+
+constexpr std::string_view kClearScreen = "\x1b[H\x1b[2J";  // cursor home, clear the whole screen
+constexpr int kKeyTailMillis = 30;  // how long the rest of a multi-byte key may lag behind its first byte
+
+bool output_is_terminal = false;
+
+}  // namespace
+
+bool open_console() {
+    std::signal(SIGPIPE, SIG_IGN);  // a closed pipe is reported by the failing write instead
+    output_is_terminal = isatty(STDOUT_FILENO);
+    terminal::take();
+    return terminal::input_is_terminal();
+}
+
+bool clear_screen() { return !output_is_terminal || rt::write_all(STDOUT_FILENO, kClearScreen); }
+
+int read_input(unsigned char* buffer, std::size_t size, bool wait) {
+    if (!wait) {
+        struct pollfd ready = {STDIN_FILENO, POLLIN, 0};
+        if (poll(&ready, 1, kKeyTailMillis) <= 0) return -1;
+    }
+    ssize_t got;
+    do got = ::read(STDIN_FILENO, buffer, size);
+    while (got < 0 && errno == EINTR);
+    return got < 0 ? 0 : int(got);  // end of file, a closed descriptor or a terminal that went away: the end
+}
+
+}  // namespace host

@@ -1,0 +1,39 @@
+// The run-time system on a POSIX system: reports written to the standard streams, code
+// addresses relative to the executable, and _exit.
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/host.h"
+#include "platform/runtime.h"
+
+namespace rt {
+
+bool write_all(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        text.remove_prefix(std::size_t(written));
+    }
+    return true;
+}
+
+}  // namespace rt
+
+namespace host {
+
+// Code addresses are reported relative to the executable's load address, so that the same
+// check gives the same address in every run and addr2line finds its source line. The report
+// names the byte before the return address, inside the call.
+std::uintptr_t code_offset(const void* where) {
+    Dl_info info{};
+    const auto address = reinterpret_cast<std::uintptr_t>(where) - 1;
+    if (dladdr(where, &info) && info.dli_fbase) return address - reinterpret_cast<std::uintptr_t>(info.dli_fbase);
+    return address;
+}
+
+void stop(int status) { _exit(status); }
+
+}  // namespace host
