@@ -886,7 +886,12 @@ struct Table {
 consteval Table build() {
     Table table{};
     for (auto& bits : table.glyphs) encode(box, bits);
-    for (const Drawn& d : drawn) encode(d.rows, table.glyphs[d.code]);
+    bool given[256]{};
+    for (const Drawn& d : drawn) {
+        if (given[d.code]) throw "a code is drawn twice";
+        given[d.code] = true;
+        encode(d.rows, table.glyphs[d.code]);
+    }
     return table;
 }
 
