@@ -34,9 +34,7 @@ public:
     constexpr operator int() const { return value_; }
 
     constexpr Checked& operator++() { return *this = int(value_) + 1; }
-    constexpr Checked& operator--() { return *this = int(value_) - 1; }
     constexpr Checked& operator+=(int step) { return *this = int(value_) + step; }
-    constexpr Checked& operator-=(int step) { return *this = int(value_) - step; }
 
 private:
     template <class T>
@@ -61,9 +59,6 @@ using Word = Checked<0, 65535, std::uint16_t>;         // an unsigned 16-bit arg
 template <class T, int Low, int High>
 class Array {
 public:
-    static constexpr int low = Low;
-    static constexpr int high = High;
-
     constexpr T& operator[](int index) { return items_[offset(index)]; }
     constexpr const T& operator[](int index) const { return items_[offset(index)]; }
 

@@ -167,12 +167,6 @@ char ReadKey() {
 
 void Write(std::string_view text) { put(text); }
 
-void WriteChar(char c, int width) {
-    for (int i = 1; i < width; ++i) put(" ");
-    put({&c, 1});
-    if (c == '\n') flush();
-}
-
 void WriteInt(long long value, int width) { put(numfmt::integer(value, width)); }
 
 void WriteReal(rt::Real value, int width, int decimals) { put(numfmt::fixed(value, width, decimals)); }

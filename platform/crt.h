@@ -16,7 +16,6 @@ char ReadKey();  // waits for one key press and returns its character (0 at end 
 
 // Output
 void Write(std::string_view text);                      // a CP437 text as it stands
-void WriteChar(char c, int width = 0);                  // c after width - 1 blanks
 void WriteInt(long long value, int width = 0);          // right-aligned in width characters
 void WriteReal(rt::Real value, int width, int decimals);  // fixed-point, right-aligned
 void WriteLn();                                         // ends the line

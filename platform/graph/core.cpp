@@ -248,7 +248,6 @@ void SetTextJustify(Word horizontal, Word vertical) {
 }
 
 Word TextHeight(std::string_view) { return font::size; }
-Word TextWidth(std::string_view text) { return int(text.size()) * font::size; }
 
 void OutTextXY(Integer x, Integer y, std::string_view text_bytes) {
     // Centring puts the middle of the text on (x, y): of its even width, the given column is the

@@ -52,7 +52,6 @@ void Bar(Integer x1, Integer y1, Integer x2, Integer y2);        // filled in th
 // leaves the justification as it was.
 void SetTextJustify(Word horizontal, Word vertical);
 Word TextHeight(std::string_view text);
-Word TextWidth(std::string_view text);
 void OutTextXY(Integer x, Integer y, std::string_view text);  // text: CP437 bytes, in the current colour
 
 }  // namespace graph

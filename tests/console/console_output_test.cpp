@@ -1,5 +1,5 @@
-// Console output: CP437 texts reach the console as UTF-8, characters take their field width,
-// and nothing but text reaches a console that is not a terminal.
+// Console output: CP437 texts reach the console as UTF-8, numbers take their field width, and
+// nothing but text reaches a console that is not a terminal.
 
 #include <gtest/gtest.h>
 
@@ -36,16 +36,6 @@ TEST(ConsoleOutput, TextLiteralsAreConvertedWhileCompiling) {
                   crt::WriteLn();
               }),
               "Négyzetgyök fv\n");
-}
-
-TEST(ConsoleOutput, ACharacterWithAWidthFollowsItsBlanks) {
-    EXPECT_EQ(console_output_of([] {
-                  crt::WriteChar('.', 3);
-                  crt::WriteChar('x');
-                  crt::WriteChar('y', 1);
-                  crt::WriteLn();
-              }),
-              "  .xy\n");
 }
 
 TEST(ConsoleOutput, ClearingAConsoleThatIsNoTerminalWritesNothing) {

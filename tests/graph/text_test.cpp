@@ -38,12 +38,9 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
     return out << "(" << b.x1 << "," << b.y1 << ")–(" << b.x2 << "," << b.y2 << ")";
 }
 
-TEST_F(Text, HeightIsEightAndWidthEightACharacter) {
+TEST_F(Text, HeightIsEight) {
     EXPECT_EQ(int(TextHeight(" ")), 8);
     EXPECT_EQ(int(TextHeight("Fejlesztési lehetöség"_cp437)), 8);
-    EXPECT_EQ(int(TextWidth("")), 0);
-    EXPECT_EQ(int(TextWidth("1.ábra"_cp437)), 48);
-    EXPECT_EQ(int(TextWidth(std::string(255, 'x'))), 2040);
 }
 
 TEST_F(Text, JustificationPlacesTheTextAroundThePoint) {
