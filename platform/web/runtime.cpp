@@ -1,0 +1,33 @@
+// The run-time system in a web page: the standard streams go to the page, code addresses are
+// offsets in the WebAssembly module, and a stop ends the program's run in the page.
+#include <emscripten.h>
+#include <unistd.h>
+
+#include "platform/host.h"
+#include "platform/runtime.h"
+
+// The page takes the bytes of standard output (1) or standard error (2).
+EM_JS(void, web_output, (int fd, const char* data, int length), {
+    Module["page"].output(fd, HEAPU8.slice(data, data + length));
+});
+
+namespace rt {
+
+bool write_all(int fd, std::string_view text) {
+    web_output(fd, text.data(), int(text.size()));
+    return true;
+}
+
+}  // namespace rt
+
+namespace host {
+
+// The offset of the call in the module's code section, as the browser's stack trace gives it
+// (platform/web/library.js).
+std::uintptr_t code_offset(const void* where) { return reinterpret_cast<std::uintptr_t>(where); }
+
+// Ends the run without exit handlers: the page is told the status through the exception that
+// unwinds the program.
+void stop(int status) { _exit(status); }
+
+}  // namespace host
