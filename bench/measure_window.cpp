@@ -95,7 +95,7 @@ std::string start_xvfb(pid_t* server) {
     while (number.find('\n') == std::string::npos && read(fd[0], &c, 1) == 1) number += c;
     close(fd[0]);
     if (number.find('\n') == std::string::npos) fail("Xvfb gave no display number");
-    return ":" + number.substr(0, number.find('\n'));
+    return std::string(":").append(number, 0, number.find('\n'));
 }
 
 int ignore_x_errors(Display*, XErrorEvent*) { return 0; }  // the window goes as the program ends

@@ -127,7 +127,7 @@ void RealWindow::SetUpTestSuite() {
     while (number.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0 && read(fd[0], &c, 1) == 1) number += c;
     close(fd[0]);
     ASSERT_NE(number.find('\n'), std::string::npos) << "Xvfb gave no display number";
-    display_ = ":" + number.substr(0, number.find('\n'));
+    display_ = std::string(":").append(number, 0, number.find('\n'));
     setenv("DISPLAY", display_.c_str(), 1);
     setenv("TSAN_OPTIONS", "halt_on_error=1", 0);  // a race in the program stops it, and so fails the test
     unsetenv("WAYLAND_DISPLAY");
