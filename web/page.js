@@ -56,6 +56,8 @@
       return new Promise((resolve) => { this.arrived = resolve; });
     }
 
+    waiting() { return this.arrived !== null; }
+
     press(bytes) {
       if (this.ended || this.keys.length + bytes.length > keyboardCapacity) return;
       this.keys.push(...bytes);
@@ -129,8 +131,7 @@
     if (terminal.options.fontSize !== size) terminal.options.fontSize = size;
   }
 
-  const fit = graphics ? fitCanvas : fitTerminal;
-  window.addEventListener('resize', fit);
+  new ResizeObserver(graphics ? fitCanvas : fitTerminal).observe(document.getElementById('stage'));
 
   // Keys: a graphics page reads the keyboard itself; a console page through its terminal.
   if (graphics) {
@@ -158,18 +159,22 @@
 
   saveButton.addEventListener('mousedown', (event) => event.preventDefault());
   saveButton.addEventListener('click', () => {
-    if (graphics) screen.toBlob((blob) => download(blob, `${name}.png`), 'image/png');
-    else download(new Blob(run.transcript, { type: 'text/plain;charset=utf-8' }), `${name}.txt`);
+    // At once, inside the click: a browser lets a page start a download only then.
+    if (graphics) download(screen.toDataURL('image/png'), `${name}.png`);
+    else {
+      const url = URL.createObjectURL(new Blob(run.transcript, { type: 'text/plain;charset=utf-8' }));
+      download(url, `${name}.txt`);
+      setTimeout(() => URL.revokeObjectURL(url), 60000);
+    }
   });
 
-  function download(blob, fileName) {
+  function download(url, fileName) {
     const link = document.createElement('a');
-    link.href = URL.createObjectURL(blob);
+    link.href = url;
     link.download = fileName;
     document.body.append(link);
     link.click();
     link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }
 
   restartButton.addEventListener('mousedown', (event) => event.preventDefault());
@@ -228,7 +233,10 @@
       while (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
       return lines;
     },
-    waiting() { return run.arrived !== null; },
+    // True while the program waits for a key that has not come yet.
+    waiting() { return run.waiting(); },
+    // True once the run has ended (its status is in #status's data-exit).
+    ended() { return run.ended; },
   };
 
   if (graphics) fitCanvas();

@@ -1,0 +1,167 @@
+// The five pages in Chromium, opened from file://: every picture and transcript exact, the keys
+// each program takes however they come, and the page's own life (hidden, resized, ended,
+// started again).
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import {
+  differingPixels, exitStatus, golden, keyCounts, nativeOutput, openProgram, pressUntilEnd, save,
+  startBrowser, untilWaiting,
+} from './support.mjs';
+
+let browser;
+before(async () => { browser = await startBrowser(); });
+after(async () => { await browser?.close(); });
+
+const graphicsPrograms = ['quadplot', 'quadsketch'];
+const consolePrograms = ['elimtrace', 'fittrace', 'fitsilent'];
+
+// The canvas, and the PNG that #save gives, against the golden screen of that wait.
+async function assertScreen(page, name, wait) {
+  const expected = golden(name, wait);
+  assert.deepEqual(await differingPixels(page, expected), { count: 0, first: null }, `${name}, wait ${wait}: the canvas`);
+  assert.deepEqual(await differingPixels(page, expected, await save(page)), { count: 0, first: null },
+    `${name}, wait ${wait}: the saved PNG`);
+}
+
+describe('graphics pages', () => {
+  for (const name of graphicsPrograms) {
+    test(`${name}: the picture at each of the 12 waits is the golden screen, on the canvas and saved`, async () => {
+      const page = await openProgram(browser.context, name);
+      for (let wait = 1; wait <= 12; ++wait) {
+        assert.ok(await untilWaiting(page), `${name} ended before wait ${wait}`);
+        await assertScreen(page, name, wait);
+        await page.keyboard.press('x');
+      }
+      assert.equal(await untilWaiting(page), false);
+      assert.equal(await exitStatus(page), '0');
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  test('resized during a wait, the canvas fills the page at a whole scale, centred, and shows the same picture', async () => {
+    const page = await openProgram(browser.context, 'quadplot');
+    const layout = () => page.evaluate(() => {
+      const box = document.getElementById('screen').getBoundingClientRect();
+      const stage = document.getElementById('stage').getBoundingClientRect();
+      return { scale: Number(document.getElementById('screen').dataset.scale), width: box.width, height: box.height,
+        left: box.left - stage.left, right: stage.right - box.right, stageWidth: stage.width, stageHeight: stage.height };
+    });
+    for (const size of [{ width: 700, height: 600 }, { width: 1400, height: 1100 }, { width: 2000, height: 1600 }]) {
+      await page.setViewportSize(size);
+      const stage = await page.evaluate(() => document.getElementById('stage').getBoundingClientRect().toJSON());
+      const expected = Math.max(1, Math.floor(Math.min(stage.width / 640, stage.height / 480)));
+      await page.waitForFunction((scale) => document.getElementById('screen').dataset.scale === String(scale), expected);
+      const l = await layout();
+      assert.equal(l.scale, expected, JSON.stringify({ size, l }));
+      assert.deepEqual([l.width, l.height], [640 * expected, 480 * expected]);
+      assert.ok(Math.abs(l.left - l.right) <= 1, 'centred');
+      await assertScreen(page, 'quadplot', 1); // resized during the wait: the same picture, the same run
+    }
+    await page.close();
+  });
+});
+
+describe('console pages', () => {
+  for (const name of consolePrograms) {
+    test(`${name}: the terminal shows what the native program writes, and the saved transcript is its output`, async () => {
+      const expected = nativeOutput(name);
+      const page = await openProgram(browser.context, name);
+      assert.equal(await pressUntilEnd(page, () => page.keyboard.press('x')), keyCounts[name]);
+      assert.equal(await exitStatus(page), '0');
+      assert.equal((await save(page)).toString('hex'), expected.toString('hex'), 'the saved transcript, byte for byte');
+      const lines = expected.toString('utf8').replaceAll('\r', '').split('\n');
+      while (lines.at(-1) === '') lines.pop();
+      assert.deepEqual(await page.evaluate(() => window.program.terminalLines()), lines);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  test('a transcript saved during a wait is what the program has written so far', async () => {
+    const page = await openProgram(browser.context, 'elimtrace');
+    const whole = nativeOutput('elimtrace').toString('utf8');
+    const saved = (await save(page)).toString('utf8');
+    assert.ok(saved.length > 0 && whole.startsWith(saved), saved);
+    assert.ok(saved.startsWith('**** Kezdetben. ****\n') && saved.endsWith('  3:  1.00  2.00  2.00 =  5.00\n'),
+      'the first wait comes after the system as given');
+    await page.close();
+  });
+});
+
+describe('keys', () => {
+  for (const [name, count] of Object.entries(keyCounts)) {
+    test(`${name} takes ${count} keys: one by one, all typed ahead, and from the key button`, async () => {
+      let page = await openProgram(browser.context, name);
+      assert.equal(await pressUntilEnd(page, () => page.keyboard.press('Enter')), count, 'one by one');
+      await page.close();
+
+      page = await openProgram(browser.context, name);
+      await page.keyboard.type('k'.repeat(count - 1)); // all but the last: the program still waits
+      assert.equal(await untilWaiting(page), true, 'one key short');
+      await page.keyboard.type('k');
+      assert.equal(await untilWaiting(page), false, 'typed ahead');
+      assert.equal(await exitStatus(page), '0');
+      await page.close();
+
+      page = await openProgram(browser.context, name);
+      assert.equal(await pressUntilEnd(page, () => page.click('#key')), count, 'the key button');
+      await page.close();
+    });
+  }
+
+  test('a special key ends two waits of a graphics program and one of a console program', async () => {
+    let page = await openProgram(browser.context, 'quadplot');
+    await page.keyboard.press('ArrowUp');
+    await untilWaiting(page);
+    await assertScreen(page, 'quadplot', 3);
+    assert.equal(await pressUntilEnd(page, () => page.keyboard.press('F1')) * 2, 10);
+    await page.close();
+
+    page = await openProgram(browser.context, 'elimtrace');
+    await page.keyboard.press('ArrowUp');
+    assert.equal(await pressUntilEnd(page, () => page.keyboard.press('F5')), keyCounts.elimtrace - 1);
+    await page.close();
+  });
+});
+
+describe('the page around the program', () => {
+  test('hidden behind another tab during a wait and shown again, it goes on where it was', async () => {
+    const page = await openProgram(browser.context, 'quadsketch');
+    await page.keyboard.press('x');
+    await untilWaiting(page);
+    const other = await browser.context.newPage();
+    await other.bringToFront();
+    await other.goto('about:blank');
+    await page.waitForTimeout(200);
+    await page.bringToFront();
+    await assertScreen(page, 'quadsketch', 2);
+    await page.keyboard.press('x');
+    await untilWaiting(page);
+    await assertScreen(page, 'quadsketch', 3);
+    await other.close();
+    await page.close();
+  });
+
+  for (const name of ['quadplot', 'fitsilent']) {
+    test(`${name}: the end says so with the exit status, and a restart runs the program again`, async () => {
+      const page = await openProgram(browser.context, name);
+      const first = name === 'quadplot' ? null : await save(page);
+      assert.equal(await exitStatus(page), null, 'no status while it runs');
+      assert.equal(await page.isVisible('#restart'), false);
+      await pressUntilEnd(page, () => page.keyboard.press('x'));
+      assert.equal(await exitStatus(page), '0');
+      assert.match(await page.textContent('#status'), /véget ért.*0/);
+      if (name === 'quadplot') assert.equal(await page.isVisible('#screen'), false, 'the window closed at the end');
+      await page.click('#restart');
+      assert.equal(await untilWaiting(page), true);
+      assert.equal(await exitStatus(page), null);
+      if (name === 'quadplot') await assertScreen(page, name, 1);
+      else assert.equal((await save(page)).toString('hex'), first.toString('hex'), 'a new transcript');
+      assert.equal(await pressUntilEnd(page, () => page.keyboard.press('x')), keyCounts[name]);
+      assert.equal(await exitStatus(page), '0');
+      await page.close();
+    });
+  }
+});

@@ -1,0 +1,120 @@
+// What the web tests share: Chromium with a profile of its own, the built pages opened from
+// file://, and the checks of a page's picture and saves.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import { chromium } from 'playwright-core';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const site = resolve(process.env.WEB_SITE ?? join(root, 'build-web/site'));
+export const nativePrograms = resolve(process.env.NATIVE_PROGRAMS ?? join(root, 'build/programs'));
+export const goldenScreens = join(root, 'tests/plotting/golden');
+
+// The keys each program reads before it ends.
+export const keyCounts = { elimtrace: 6, fittrace: 17, fitsilent: 2, quadplot: 12, quadsketch: 12 };
+
+export const chromiumFlags = [
+  '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+];
+
+// Chromium (Debian's) with a fresh profile; close() removes the profile.
+export async function startBrowser() {
+  const profile = mkdtempSync(join(tmpdir(), 'web-test-profile-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args: chromiumFlags,
+    acceptDownloads: true,
+    viewport: { width: 1024, height: 768 },
+  });
+  return {
+    context,
+    async close() {
+      await context.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+export const pageUrl = (name) => pathToFileURL(join(site, `${name}.html`)).href;
+
+// Opens a program's page and returns once it waits for its first key.
+export async function openProgram(context, name) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error));
+  page.errors = errors;
+  await page.goto(pageUrl(name));
+  await untilWaiting(page);
+  return page;
+}
+
+// Returns once the program waits for a key, or has ended: true when it waits.
+export async function untilWaiting(page) {
+  await page.waitForFunction(() => window.program && (window.program.waiting() || window.program.ended()));
+  return page.evaluate(() => !window.program.ended());
+}
+
+export const exitStatus = (page) => page.evaluate(() => document.getElementById('status').dataset.exit ?? null);
+
+// Presses key at every wait until the program ends; returns the number of presses.
+export async function pressUntilEnd(page, press) {
+  let presses = 0;
+  while (await untilWaiting(page)) {
+    await press();
+    ++presses;
+    if (presses > 100) throw new Error('the program does not end');
+  }
+  return presses;
+}
+
+// The native program's output to a pipe, with no keys (every wait ends at the end of input).
+export function nativeOutput(name) {
+  return execFileSync(join(nativePrograms, name), { input: '', encoding: 'buffer' });
+}
+
+// The saved file's bytes after a click on #save.
+export async function save(page) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save')]);
+  return readFileSync(await download.path());
+}
+
+// Decodes a PNG in the page and compares it with the canvas, or with another PNG: the number of
+// pixels that differ, and the first of them.
+export async function differingPixels(page, png, reference = null) {
+  const toUrl = (bytes) => `data:image/png;base64,${Buffer.from(bytes).toString('base64')}`;
+  return page.evaluate(async ([url, referenceUrl]) => {
+    const decode = async (source) => {
+      const image = new Image();
+      image.src = source;
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return { width: image.width, height: image.height, data: context.getImageData(0, 0, image.width, image.height).data };
+    };
+    const expected = await decode(url);
+    const screen = document.getElementById('screen');
+    const actual = referenceUrl ? await decode(referenceUrl)
+      : { width: screen.width, height: screen.height, data: screen.getContext('2d').getImageData(0, 0, screen.width, screen.height).data };
+    if (actual.width !== expected.width || actual.height !== expected.height) return { count: -1, size: [actual.width, actual.height] };
+    let count = 0;
+    let first = null;
+    for (let i = 0; i < expected.data.length; i += 4) {
+      const same = expected.data[i] === actual.data[i] && expected.data[i + 1] === actual.data[i + 1] && expected.data[i + 2] === actual.data[i + 2];
+      if (!same) {
+        ++count;
+        first ??= { x: (i / 4) % actual.width, y: Math.floor(i / 4 / actual.width) };
+      }
+    }
+    return { count, first };
+  }, [toUrl(png), reference ? toUrl(reference) : null]);
+}
+
+export const golden = (name, wait) => readFileSync(join(goldenScreens, `${name}-${String(wait).padStart(2, '0')}.png`));
