@@ -19,7 +19,7 @@
 namespace crt {
 namespace {
 
-constexpr int kStandardOutput = 1;
+constexpr int standard_output = 1;
 
 bool opened = false;
 bool input_is_terminal = false;
@@ -48,19 +48,19 @@ const char* failure_reason(int error) {
     write_failed = true;
     char text[200];
     std::snprintf(text, sizeof text, "nem sikerült a konzolra írni (%s)", failure_reason(error));
-    rt::run_error(rt::kConsoleWrite, where, text);
+    rt::run_error(rt::console_write, where, text);
 }
 
 [[gnu::noinline]] void flush() {
     if (write_failed || out_length == 0) return;
-    const bool written = rt::write_all(kStandardOutput, {out, out_length});
+    const bool written = rt::write_all(standard_output, {out, out_length});
     out_length = 0;
     if (!written) write_error(errno, __builtin_return_address(0));
 }
 
 // Before a run-time error report: what was written reaches the console, if it still can.
 void flush_before_report() {
-    if (!write_failed && out_length > 0) rt::write_all(kStandardOutput, {out, out_length});
+    if (!write_failed && out_length > 0) rt::write_all(standard_output, {out, out_length});
     out_length = 0;
 }
 

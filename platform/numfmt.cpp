@@ -8,12 +8,12 @@
 namespace numfmt {
 namespace {
 
-constexpr int kMaxWidth = 255;
-constexpr int kMaxDecimals = 32;
+constexpr int max_width = 255;
+constexpr int max_decimals = 32;
 
 // Moves the digits to the right end of a width-character field, blanks on the left.
 Field right_aligned(Field field, int width) {
-    if (width > kMaxWidth) width = kMaxWidth;
+    if (width > max_width) width = max_width;
     if (width > 0 && std::size_t(width) > field.length) {
         const std::size_t pad = std::size_t(width) - field.length;
         std::memmove(field.text + pad, field.text, field.length);
@@ -36,7 +36,7 @@ Field fixed(rt::Real value, int width, int decimals) {
     if (std::isnan(value)) return right_aligned(text_of("Nan"), width);
     if (std::isinf(value)) return right_aligned(text_of(value > 0 ? "+Inf" : "-Inf"), width);
     if (decimals < 0) decimals = 0;
-    if (decimals > kMaxDecimals) decimals = kMaxDecimals;
+    if (decimals > max_decimals) decimals = max_decimals;
     // printf's fixed format writes the exact binary value rounded to the requested digits (a
     // tie to even) and keeps the sign of a negative value that rounds to zero. The programs never
     // set a locale, so the separator is ".". (Not every C++ library has a floating-point

@@ -10,8 +10,8 @@ namespace {
 void (*hooks[4])() = {};
 int hook_count = 0;
 
-constexpr int kStandardOutput = 1;
-constexpr int kStandardError = 2;
+constexpr int standard_output = 1;
+constexpr int standard_error = 2;
 
 }  // namespace
 
@@ -30,9 +30,9 @@ void run_error(int code, const void* where, std::string_view explanation) {
                                      static_cast<unsigned long long>(host::code_offset(where)));
     const std::string_view parts[] = {{head, std::size_t(length)}, explanation, "\n"};
     bool to_stdout = true;
-    for (const auto part : parts) to_stdout = to_stdout && write_all(kStandardOutput, part);
+    for (const auto part : parts) to_stdout = to_stdout && write_all(standard_output, part);
     if (!to_stdout)
-        for (const auto part : parts) write_all(kStandardError, part);
+        for (const auto part : parts) write_all(standard_error, part);
     host::stop(code);
 }
 
@@ -40,7 +40,7 @@ void range_error(long long value, long long low, long long high) {
     char text[128];
     const int length = std::snprintf(text, sizeof text, "tartományhiba: a(z) %lld érték kívül esik a(z) %lld..%lld tartományon",
                                      value, low, high);
-    run_error(kRangeCheck, __builtin_return_address(0), {text, std::size_t(length)});
+    run_error(range_check, __builtin_return_address(0), {text, std::size_t(length)});
 }
 
 }  // namespace rt

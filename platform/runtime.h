@@ -7,10 +7,10 @@
 namespace rt {
 
 enum ErrorCode : int {
-    kConsoleWrite = 101,      // a console write failed
-    kDivisionByZero = 200,    // floating-point division by zero
-    kRangeCheck = 201,        // index or 16-bit value out of its range
-    kInvalidOperation = 207,  // square root of a negative number, truncation with no 64-bit result
+    console_write = 101,      // a console write failed
+    division_by_zero = 200,   // floating-point division by zero
+    range_check = 201,        // index or 16-bit value out of its range
+    invalid_operation = 207,  // square root of a negative number, truncation with no 64-bit result
 };
 
 // Stops the program: runs the clean-up hooks, writes the report (standard output, or standard

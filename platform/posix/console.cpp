@@ -15,8 +15,8 @@
 namespace host {
 namespace {
 
-constexpr std::string_view kClearScreen = "\x1b[H\x1b[2J";  // cursor home, clear the whole screen
-constexpr int kKeyTailMillis = 30;  // how long the rest of a multi-byte key may lag behind its first byte
+constexpr std::string_view home_and_clear = "\x1b[H\x1b[2J";  // cursor home, clear the whole screen
+constexpr int key_tail_millis = 30;  // how long the rest of a multi-byte key may lag behind its first byte
 
 bool output_is_terminal = false;
 
@@ -29,12 +29,12 @@ bool open_console() {
     return terminal::input_is_terminal();
 }
 
-bool clear_screen() { return !output_is_terminal || rt::write_all(STDOUT_FILENO, kClearScreen); }
+bool clear_screen() { return !output_is_terminal || rt::write_all(STDOUT_FILENO, home_and_clear); }
 
 int read_input(unsigned char* buffer, std::size_t size, bool wait) {
     if (!wait) {
         struct pollfd ready = {STDIN_FILENO, POLLIN, 0};
-        if (poll(&ready, 1, kKeyTailMillis) <= 0) return -1;
+        if (poll(&ready, 1, key_tail_millis) <= 0) return -1;
     }
     ssize_t got;
     do got = ::read(STDIN_FILENO, buffer, size);

@@ -17,7 +17,7 @@ volatile std::sig_atomic_t changed = 0;     // 1 while our settings are in force
 bool taken = false;
 bool is_terminal = false;
 
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 void apply_our_settings() {
     struct termios ours = saved;
@@ -77,7 +77,7 @@ void take() {
     if (!is_terminal) return;
     std::atexit(restore);
     rt::at_run_error(restore);
-    for (const int signal_number : kEndingSignals) install(signal_number, on_ending_signal);
+    for (const int signal_number : ending_signals) install(signal_number, on_ending_signal);
     install(SIGTSTP, on_stop_signal);
     apply_our_settings();
 }
