@@ -6,10 +6,10 @@
 #include <signal.h>
 #include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "tests/console/expected/fittrace.h"
 #include "tests/support/process.h"
 #include "tests/support/pty_session.h"
 
@@ -76,67 +76,11 @@ TEST(Fitsilent, ListsTheMirrorSymmetricChainAndBothVerdicts) {
                   residual_ok + pass_through_ok);
 }
 
-// The trace that Gauss-Jordan elimination with partial pivoting gives for a system, each
-// printed system as a titled table of 2-decimal fields, each pivot as a three-line message.
-std::string expected_trace(std::vector<std::vector<double>> A, std::vector<double> b) {
-    const int n = int(b.size());
-    std::string text;
-    const auto field = [](double v) {
-        char s[64];
-        std::snprintf(s, sizeof s, "%5.2f", v);
-        return std::string(s);
-    };
-    const auto system = [&](const std::string& title) {
-        text += "**** " + title + " ****\n" + std::string(3 * n - 1, ' ') + "A-mátrix" + std::string(3 * n - 2, ' ') +
-                "=b-vektor\n";
-        for (int i = 0; i < n; ++i) {
-            char number[16];
-            std::snprintf(number, sizeof number, "%3d: ", i + 1);
-            text += number;
-            for (int j = 0; j < n; ++j) text += field(A[i][j]) + " ";
-            text += "= " + field(b[i]) + "\n";
-        }
-    };
-    system("Kezdetben.");
-    for (int k = 0; k < n; ++k) {
-        int p = k;
-        for (int i = k + 1; i < n; ++i)
-            if (std::abs(A[i][k]) > std::abs(A[p][k])) p = i;
-        text += pivot("A(z) " + std::to_string(k + 1) + ". oszlop legnagyobbja:" + field(A[p][k]) + " (" +
-                      std::to_string(p + 1) + ")");
-        if (p != k) {
-            std::swap(A[p], A[k]);
-            std::swap(b[p], b[k]);
-            system("A sorcsere után.");
-        }
-        const double r = 1 / A[k][k];
-        for (auto& a : A[k]) a = r * a;
-        b[k] = r * b[k];
-        for (int i = 0; i < n; ++i) {
-            if (i == k) continue;
-            const double m = A[i][k];
-            for (int j = 0; j < n; ++j) A[i][j] = double(A[i][j] - (long double)m * A[k][j]);
-            b[i] = double(b[i] - (long double)m * b[k]);
-        }
-        system("A(z) " + std::to_string(k + 1) + " transzformáció után.");
-    }
-    return text;
-}
-
 TEST(Fittrace, TracesTheChainSystemListsItsParabolasAndBothVerdicts) {
-    const std::vector<std::vector<double>> A = {
-        {0, 0, 1, 0, 0, 0, 0, 0, 0}, {1, 1, 1, 0, 0, 0, 0, 0, 0},   {4, 2, 1, 0, 0, 0, 0, 0, 0},
-        {0, 0, 0, 4, 2, 1, 0, 0, 0}, {0, 0, 0, 9, 3, 1, 0, 0, 0},   {4, 1, 0, -4, -1, 0, 0, 0, 0},
-        {0, 0, 0, 0, 0, 0, 9, 3, 1}, {0, 0, 0, 0, 0, 0, 16, 4, 1},  {0, 0, 0, 6, 1, 0, -6, -1, 0},
-    };
-    const std::vector<double> b = {1, 4, 1, 1, 4, 0, 4, 1, 0};
     const Finished run = run_program(fittrace);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, expected_trace(A, b) +
-                           "x-vektor:\n"
-                           "  1.=-3.00\n  2.= 6.00\n  3.= 1.00\n  4.= 9.00\n  5.=-42.00\n  6.=49.00\n"
-                           "  7.=-15.00\n  8.=102.00\n  9.=-167.00\n" +
-                           residual_ok + pass_through_ok);
+    EXPECT_EQ(run.out, expected::fittrace());
+    EXPECT_EQ(run.err, "");
 }
 
 // Presses one key at every wait until the program ends; returns the number of presses.
@@ -149,19 +93,12 @@ int presses_until_end(PtySession& session, const std::vector<std::string>& keys 
     return presses;
 }
 
-int exchanges_in(const std::string& trace) {
-    int count = 0;
-    for (auto at = trace.find("A sorcsere"); at != std::string::npos; at = trace.find("A sorcsere", at + 1)) ++count;
-    return count;
-}
-
 TEST(ConsoleKeys, EachProgramEndsAfterItsPausesAndGivesTheTerminalBack) {
-    const int fittrace_exchanges = exchanges_in(run_program(fittrace).out);
-    EXPECT_EQ(fittrace_exchanges, 5);
+    // fittrace pauses at its first system, after its 9 steps and 5 row exchanges, and twice at the end.
     const struct {
         std::string program;
         int presses;
-    } cases[] = {{elimtrace, 6}, {fitsilent, 2}, {fittrace, 1 + 9 + fittrace_exchanges + 2}};
+    } cases[] = {{elimtrace, 6}, {fitsilent, 2}, {fittrace, 1 + 9 + 5 + 2}};
     for (const auto& c : cases) {
         PtySession session(c.program);
         const auto before = session.initial_settings();
