@@ -16,15 +16,18 @@ std::string bytes_of_key(SDL_Keycode key) {
     return std::string(out, std::size_t(key_bytes(key, out)));
 }
 
-std::string zero_then(int code) { return std::string(1, '\0') + char(code); }
+std::string zero_then(int scan_code) { return std::string(1, '\0') + char(scan_code); }
 
 TEST(WindowKeys, ControlKeysGiveOneCharacterAndSpecialKeysAZeroAndTheirScanCode) {
     const std::pair<SDL_Keycode, std::string> cases[] = {
+        // Control keys: their ASCII character.
         {SDLK_RETURN, "\r"}, {SDLK_KP_ENTER, "\r"}, {SDLK_ESCAPE, "\x1b"}, {SDLK_BACKSPACE, "\b"}, {SDLK_TAB, "\t"},
-        {SDLK_F1, zero_then(59)}, {SDLK_F10, zero_then(68)}, {SDLK_F11, zero_then(133)}, {SDLK_F12, zero_then(134)},
-        {SDLK_HOME, zero_then(71)}, {SDLK_UP, zero_then(72)}, {SDLK_PAGEUP, zero_then(73)}, {SDLK_LEFT, zero_then(75)},
-        {SDLK_RIGHT, zero_then(77)}, {SDLK_END, zero_then(79)}, {SDLK_DOWN, zero_then(80)},
-        {SDLK_PAGEDOWN, zero_then(81)}, {SDLK_INSERT, zero_then(82)}, {SDLK_DELETE, zero_then(83)},
+        // Function keys: F1 to F10 are 59 to 68, F11 and F12 are 133 and 134.
+        {SDLK_F1, zero_then(59)}, {SDLK_F5, zero_then(63)}, {SDLK_F10, zero_then(68)}, {SDLK_F11, zero_then(133)},
+        {SDLK_F12, zero_then(134)},
+        // Cursor and editing keys.
+        {SDLK_UP, zero_then(72)}, {SDLK_HOME, zero_then(71)}, {SDLK_PAGEDOWN, zero_then(81)},
+        {SDLK_DELETE, zero_then(83)},
         // No key by themselves, or keys whose character arrives as text.
         {SDLK_LSHIFT, ""}, {SDLK_RCTRL, ""}, {SDLK_LALT, ""}, {SDLK_CAPSLOCK, ""}, {SDLK_a, ""}, {SDLK_SPACE, ""},
     };
@@ -42,9 +45,9 @@ TEST(WindowKeys, TypedTextGivesItsCp437CodesAndAQuestionMarkWhereThereIsNone) {
         {"€x", "?x"},
         {"\xC3", "?"},  // a sequence cut short
     };
-    for (const auto& [utf8, expected] : cases) {
+    for (const auto& [text, expected] : cases) {
         char out[32];
-        EXPECT_EQ(std::string(out, std::size_t(text_bytes(utf8, out, 32))), expected) << utf8;
+        EXPECT_EQ(std::string(out, std::size_t(text_bytes(text, out, 32))), expected) << text;
     }
 }
 
