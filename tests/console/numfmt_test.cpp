@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -16,6 +17,20 @@ struct RealCase {
     int decimals;
     std::string text;
 };
+
+// A case is printed, in the test list too, as the call it makes.
+void PrintTo(const RealCase& c, std::ostream* out) {
+    *out << "fixed(" << c.value << ", " << c.width << ", " << c.decimals << ")";
+}
+
+// A case's name: its value ("minus" for the sign, "_" for the point), width and decimals.
+std::string case_name(const testing::TestParamInfo<RealCase>& info) {
+    std::ostringstream value;
+    value << info.param.value;
+    std::string name;
+    for (const char c : value.str()) name += c == '-' ? "minus" : c == '.' ? "_" : c == '+' ? "" : std::string(1, c);
+    return name + "_width_" + std::to_string(info.param.width) + "_decimals_" + std::to_string(info.param.decimals);
+}
 
 class FixedFormat : public testing::TestWithParam<RealCase> {};
 
@@ -31,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RealCase{-0.000001, 5, 2, "-0.00"},  // a negative value keeps its sign when it rounds to zero
                     RealCase{-0.0, 5, 2, "-0.00"}, RealCase{0.000001, 5, 2, " 0.00"}, RealCase{0.6, 5, 2, " 0.60"},
                     RealCase{1e-9, 0, 9, "0.000000001"}, RealCase{1.005, 0, 1, "1.0"}, RealCase{2.5, 8, 0, "       2"},
-                    RealCase{1e20, 5, 2, "100000000000000000000.00"}, RealCase{-1.5, 1, 2, "-1.50"}));
+                    RealCase{1e20, 5, 2, "100000000000000000000.00"}, RealCase{-1.5, 1, 2, "-1.50"}),
+    case_name);
 
 TEST(FixedFormat, WritesTheLargestValueInFull) {
     const numfmt::Field field = numfmt::fixed(-std::numeric_limits<double>::max(), 5, 2);

@@ -76,6 +76,9 @@ struct PreparationFailure {
     const char* state;
 };
 
+// A case is printed, in the test list too, by its name.
+void PrintTo(const PreparationFailure& c, std::ostream* out) { *out << c.name; }
+
 const PreparationFailure preparation_failures[] = {
     // One sample: X[N] = X[1] is a zero divisor for NX.
     {"one_sample_points", KIRAJZOLP, 1, 1, 1, 14, 200, "colour=14 fill=15 origin=(6,22) changed=0"},
@@ -124,6 +127,9 @@ struct SampleFailure {
     int code;
     const char* marks;  // the first sample's mark only: one pixel, or a bar of 38 × 2 pixels
 };
+
+// A case is printed, in the test list too, by its name.
+void PrintTo(const SampleFailure& c, std::ostream* out) { *out << c.name; }
 
 const SampleFailure sample_failures[] = {
     {"row_out_of_range_points", KIRAJZOLP, 1, 1, 1e6, 201, "marks=1 first=14 third=0"},

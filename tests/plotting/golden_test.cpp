@@ -40,6 +40,9 @@ struct Wait {
     const char* shows;
 };
 
+// A case is printed, in the test list too, by its program and wait.
+void PrintTo(const Wait& c, std::ostream* out) { *out << c.program << "_wait_" << c.wait; }
+
 // What each golden picture shows. quadplot: the stage's title, panels yellow, green, light
 // cyan and brown; quadsketch: "Rajzoló program", panels red, blue, green and yellow, the
 // axes alone in each panel. Panel 4 is an empty frame with its label throughout.

@@ -19,10 +19,10 @@ struct PanelLayout {
 };
 
 const PanelLayout panels[4] = {
-    {{4, 12}, {315, 239}, "1.ábra"_cp437, 14, 4},
-    {{324, 12}, {635, 239}, "2.ábra"_cp437, 2, 1},
-    {{4, 247}, {315, 474}, "3.ábra"_cp437, 11, 2},
-    {{324, 247}, {635, 474}, "Fejlesztési lehetöség"_cp437, 6, 14},
+    {{4, 12}, {315, 239}, "1.ábra"_cp437, yellow, red},
+    {{324, 12}, {635, 239}, "2.ábra"_cp437, green, blue},
+    {{4, 247}, {315, 474}, "3.ábra"_cp437, light_cyan, green},
+    {{324, 247}, {635, 474}, "Fejlesztési lehetöség"_cp437, brown, yellow},
 };
 
 // The columns of a text of n characters centred on column c: 8 columns a character.
@@ -58,8 +58,8 @@ TEST_F(Layout, PanelsInBothPrograms) {
 
 TEST_F(Layout, FramesAreWhole) {
     INIC("Sin fv");
-    for (int x = 0; x <= 639; ++x) ASSERT_TRUE(pixel(x, 0) == 15 && pixel(x, 479) == 15) << "column " << x;
-    for (int y = 0; y <= 479; ++y) ASSERT_TRUE(pixel(0, y) == 15 && pixel(639, y) == 15) << "row " << y;
+    for (int x = 0; x <= 639; ++x) ASSERT_TRUE(pixel(x, 0) == white && pixel(x, 479) == white) << "column " << x;
+    for (int y = 0; y <= 479; ++y) ASSERT_TRUE(pixel(0, y) == white && pixel(639, y) == white) << "row " << y;
     for (const PanelLayout& p : panels) {
         for (int x = p.BF.x; x <= p.JA.x; ++x)
             ASSERT_TRUE(pixel(x, p.BF.y) == p.quadplot_colour && pixel(x, p.JA.y) == p.quadplot_colour) << "column " << x;
@@ -83,7 +83,7 @@ TEST_F(Layout, TitleAndLabelsAreCentredAndNothingElseIsDrawn) {
         for (int x = 1; x < 639; ++x) {
             const int colour = pixel(x, y);
             if (colour == 0) continue;
-            if (y >= 2 && y <= 9 && inside_centred_text(x, 316, title.size()) && colour == 15) {
+            if (y >= 2 && y <= 9 && inside_centred_text(x, 316, title.size()) && colour == white) {
                 ++title_pixels;
                 continue;
             }
@@ -104,7 +104,7 @@ TEST_F(Layout, TitleAndLabelsAreCentredAndNothingElseIsDrawn) {
 
 TEST_F(Layout, LeavesPanel4sViewportAndColourCurrent) {
     INIC("Sin fv");
-    EXPECT_EQ(graph::GetColor(), 6);
+    EXPECT_EQ(graph::GetColor(), brown);
     graph::PutPixel(1, 2, 13);
     EXPECT_EQ(pixel(325, 249), 13);
 }
@@ -139,6 +139,9 @@ struct AxesCase {
     bool vertical_shown, horizontal_shown;
 };
 
+// A case is printed, in the test list too, by its name.
+void PrintTo(const AxesCase& c, std::ostream* out) { *out << c.name; }
+
 const AxesCase axes_cases[] = {
     {"both_inside", 10, 20, 99, 49, true, true},
     {"shorter_than_the_viewport", 10, 20, 50, 30, true, true},
@@ -155,15 +158,15 @@ TEST_P(Axes, AreWhiteLinesThroughTheOriginKeepingTheColour) {
     Integer driver = 0, mode = 0;
     graph::InitGraph(driver, mode, "");
     graph::SetViewPort(100, 100, 199, 149, true);
-    graph::SetColor(14);
+    graph::SetColor(yellow);
     KOORDINATATENGELYEK(c.OX, c.OY, c.XH, c.YH);
-    EXPECT_EQ(graph::GetColor(), 14);
+    EXPECT_EQ(graph::GetColor(), yellow);
     for (int y = 0; y < 480; ++y) {
         for (int x = 0; x < 640; ++x) {
             const int vx = x - 100, vy = y - 100;
             const bool on_vertical = c.vertical_shown && vx == c.OX && vy >= 0 && vy <= c.YH;
             const bool on_horizontal = c.horizontal_shown && vy == c.OY && vx >= 0 && vx <= c.XH;
-            ASSERT_EQ(pixel(x, y), on_vertical || on_horizontal ? 15 : 0) << "at (" << x << ", " << y << ")";
+            ASSERT_EQ(pixel(x, y), on_vertical || on_horizontal ? white : 0) << "at (" << x << ", " << y << ")";
         }
     }
 }

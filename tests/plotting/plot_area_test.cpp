@@ -22,6 +22,9 @@ struct WorkedFigure {
     Point first, last;  // the first and last sample's column and row
 };
 
+// A case is printed, in the test list too, by its name.
+void PrintTo(const WorkedFigure& c, std::ostream* out) { *out << c.name; }
+
 const WorkedFigure worked_figures[] = {
     {"sine", SINFV, 0.1, 49.677, 5e-4, 109, 156, 109, {0, 109}, {307, 100}},
     {"cosine", COSFV, 0.1, 49.677, 5e-4, 109, 156, 109, {0, 218}, {307, 217}},

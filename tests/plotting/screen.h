@@ -26,6 +26,9 @@ protected:
     }
 };
 
+// The standard colour numbers by which the panels and the axes are described.
+inline constexpr int blue = 1, green = 2, red = 4, brown = 6, light_cyan = 11, yellow = 14, white = 15;
+
 struct Point {
     int x, y;
     bool operator==(const Point&) const = default;

@@ -12,8 +12,6 @@ namespace {
 using namespace plotting;
 using namespace plotting_tests;
 
-constexpr int yellow = 14, green = 2, light_cyan = 11;  // panels 1, 2 and 3 in quadplot
-
 class Style : public OnScreen {
 protected:
     // Lays out the screen, fills FT and clears the picture.
@@ -255,6 +253,9 @@ struct StyleCase {
     PlotProcedure procedure;
     int panel;
 };
+
+// A case is printed, in the test list too, by its name.
+void PrintTo(const StyleCase& c, std::ostream* out) { *out << c.name; }
 
 const StyleCase styles[] = {{"points", KIRAJZOLP, 1}, {"segments", KIRAJZOLSZ, 2}, {"bars", KIRAJZOLT, 3}};
 

@@ -25,6 +25,9 @@ struct BuiltInFill {
     Real MAXY;
 };
 
+// A case is printed, in the test list too, by its name.
+void PrintTo(const BuiltInFill& c, std::ostream* out) { *out << c.name; }
+
 const BuiltInFill built_in_fills[] = {
     // π itself is never reached: the accumulated abscissa after 3.0584… is about 3.1584.
     {"sine", SINFV, 0.1, 63, -3.141592653589793, 3.05840734641021, -1, 1},
@@ -119,6 +122,9 @@ struct OverfullFill {
     Real step;
     const char* state;  // after 1024 samples; N and the range are still the sine's
 };
+
+// A case is printed, in the test list too, by its name.
+void PrintTo(const OverfullFill& c, std::ostream* out) { *out << c.name; }
 
 const OverfullFill overfull_fills[] = {
     {"one_sample_too_many", {1, 1025, identity, 5, 6}, 1, "N=63 X[1]=1 X[1024]=1024 Y[1024]=1024 MINY=-1 MAXY=1\n"},
