@@ -1,12 +1,13 @@
 // Puts each program's module, the page's script and styles, and for the console programs the
 // terminal, into one HTML file of its own, and writes the index page that lists them.
-//   node web/build-site.mjs MODULE_DIRECTORY SITE_DIRECTORY
+//   node web/build-site.mjs MODULE_DIRECTORY SITE_DIRECTORY [TEST_PAGE_DIRECTORY]
+// With a third directory, the web tests' own program gets its page there too.
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const [modules, site] = process.argv.slice(2);
+const [modules, site, testPages] = process.argv.slice(2);
 if (!modules || !site) {
   console.error('usage: node web/build-site.mjs MODULE_DIRECTORY SITE_DIRECTORY');
   process.exit(2);
@@ -21,6 +22,7 @@ export const programs = [
 ];
 
 const read = (path) => readFileSync(path, 'utf8');
+const modulesOf = (name) => join(modules, name === 'range_probe' ? '../tests/web' : '', `${name}.js`);
 const script = (text) => `<script>${text.replaceAll('</script', '<\\/script')}</script>`;
 const style = (text) => `<style>${text.replaceAll('</style', '<\\/style')}</style>`;
 const escape = (text) => text.replaceAll('&', '&amp;').replaceAll('<', '&lt;');
@@ -54,7 +56,7 @@ ${style(pageStyle)}
 <span id="status" role="status">A program indul.</span>
 </footer>
 ${graphics ? '' : script(read(join(xterm, 'lib/xterm.js')))}
-${script(read(join(modules, `${name}.js`)))}
+${script(read(modulesOf(name)))}
 ${script(`const PROGRAM = ${JSON.stringify({ name, kind })};\n${pageScript}`)}
 </body>
 </html>
@@ -85,3 +87,7 @@ ${items.join('\n')}
 mkdirSync(site, { recursive: true });
 for (const program of programs) writeFileSync(join(site, `${program.name}.html`), page(program));
 writeFileSync(join(site, 'index.html'), index());
+if (testPages) {
+  mkdirSync(testPages, { recursive: true });
+  writeFileSync(join(testPages, 'range_probe.html'), page({ name: 'range_probe', kind: 'console' }));
+}

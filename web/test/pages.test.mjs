@@ -127,6 +127,22 @@ describe('keys', () => {
 });
 
 describe('the page around the program', () => {
+  test('a run-time error shows its report in the page and ends the run with its status', async () => {
+    const page = await openProgram(browser.context, 'range_probe');
+    await page.keyboard.press('x'); // 40000 + 120 stored into a 16-bit integer
+    assert.equal(await untilWaiting(page), false);
+    assert.equal(await exitStatus(page), '201');
+    assert.match(await page.textContent('#status'), /hibával.*201/);
+    assert.equal(await page.isVisible('#restart'), true);
+    const report = /^ready\nhalf a lineRuntime error 201 at \$[0-9A-F]{16}: tartományhiba: a\(z\) 40120 érték kívül esik a\(z\) -32768\.\.32767 tartományon\n$/;
+    const saved = (await save(page)).toString('utf8');
+    assert.match(saved, report, 'what was written before the report, then the report');
+    assert.doesNotMatch(saved, /\$0{16}/, 'the report names the place of the check');
+    assert.equal((await page.evaluate(() => window.program.terminalLines())).join('\n'),
+      saved.slice(0, -1).replace(/(.{80})/g, '$1\n'), 'the terminal shows it, wrapped at 80 columns');
+    await page.close();
+  });
+
   test('hidden behind another tab during a wait and shown again, it goes on where it was', async () => {
     const page = await openProgram(browser.context, 'quadsketch');
     await page.keyboard.press('x');
