@@ -1,6 +1,8 @@
 // The page around one program: it starts the program's module, gives it the keys, shows what it
 // writes (a terminal) or draws (a canvas), offers the saves, and tells when the run has ended.
-// PROGRAM (set by the page before this script) names the program and its kind.
+// PROGRAM (set by the page before this script) names the program and its kind. The marks
+// "key", "wait" and "picture" of the page's performance timeline time a key's arrival, the
+// start of each wait and the frame that first shows each picture (bench/web.mjs reads them).
 'use strict';
 
 (() => {
@@ -53,12 +55,14 @@
 
     keysArrived() {
       if (this.keys.length > 0) return Promise.resolve();
+      performance.mark('wait');
       return new Promise((resolve) => { this.arrived = resolve; });
     }
 
     waiting() { return this.arrived !== null; }
 
     press(bytes) {
+      performance.mark('key');
       if (this.ended || this.keys.length + bytes.length > keyboardCapacity) return;
       this.keys.push(...bytes);
       if (this.arrived) {
@@ -78,6 +82,10 @@
       if (fd === 1) this.transcript.push(bytes);
     }
   }
+
+  // The first run's module is made at once: its code compiles while the page sets up the rest.
+  const firstRun = new Run();
+  const firstModule = createProgram({ page: firstRun.host });
 
   // The console: a terminal of 80 × 25 that turns "\n" into a new line, as a terminal does.
   let terminal = null;
@@ -105,6 +113,7 @@
     }
     for (let i = 0; i < pixels.length; ++i) rgba[i] = mapped[pixels[i]];
     context.putImageData(image, 0, 0);
+    requestAnimationFrame(() => performance.mark('picture')); // the frame that shows it
   }
 
   function openWindow() {
@@ -191,8 +200,7 @@
     restartButton.focus();
   }
 
-  async function start() {
-    const current = new Run();
+  async function start(current = new Run(), module = null) {
     if (run) run.ended = true;
     run = current;
     delete status.dataset.exit;
@@ -207,7 +215,7 @@
     }
     let exitStatus;
     try {
-      current.module = await createProgram({ page: current.host });
+      current.module = await (module ?? createProgram({ page: current.host }));
       if (run !== current) return;
       exitStatus = await current.module.ccall('main', 'number', [], [], { async: true });
       current.module._exit(exitStatus); // the exit handlers: what the console holds is written
@@ -240,5 +248,5 @@
   };
 
   if (graphics) fitCanvas();
-  start();
+  start(firstRun, firstModule);
 })();

@@ -1,0 +1,108 @@
+// bench/web.mjs: the web pages in headless Chromium, opened from file:// (build-web/site/, made by
+// scripts/build-web): each page's open to first picture and first wait, a key to the next
+// picture on the canvas, the CPU of a waiting page, and each page's size raw and compressed.
+// Prints Markdown tables, as docs/performance.md has them.
+//   node bench/web.mjs [RUNS]
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+
+import { keyCounts, pageUrl, site, startBrowser, untilWaiting } from '../web/test/support.mjs';
+
+const runs = Number(process.argv[2] ?? 7);
+const programs = Object.keys(keyCounts);
+const graphics = (name) => name.startsWith('quad');
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const ms = (value) => `${value.toFixed(1)} ms`;
+const marks = (page, name) => page.evaluate((n) => performance.getEntriesByName(n).map((e) => e.startTime), name);
+
+const browser = await startBrowser();
+
+// From the start of navigation: the first wait, and for a graphics page the frame that first
+// shows a picture.
+async function opening(name) {
+  const waits = [];
+  const pictures = [];
+  for (let run = 0; run < runs; ++run) {
+    const page = await browser.context.newPage();
+    await page.goto(pageUrl(name));
+    await untilWaiting(page);
+    waits.push((await marks(page, 'wait'))[0]);
+    if (graphics(name)) {
+      await page.waitForFunction(() => performance.getEntriesByName('picture').length > 0);
+      pictures.push((await marks(page, 'picture'))[0]);
+    }
+    await page.close();
+  }
+  return { wait: median(waits), picture: graphics(name) ? median(pictures) : null };
+}
+
+// A key to the frame that shows the next picture, within a stage and across a stage change
+// (quadplot's every third key closes the window and draws the next stage).
+async function keyToPicture(name) {
+  const within = [];
+  const across = [];
+  for (let run = 0; run < runs; ++run) {
+    const page = await browser.context.newPage();
+    await page.goto(pageUrl(name));
+    for (let key = 1; key < keyCounts[name]; ++key) {
+      await untilWaiting(page);
+      await page.waitForFunction((count) => performance.getEntriesByName('picture').length >= count, key);
+      await page.keyboard.press('x');
+      await page.waitForFunction((count) => performance.getEntriesByName('picture').length >= count, key + 1);
+      const [pressed, shown] = [(await marks(page, 'key')).at(-1), (await marks(page, 'picture')).at(-1)];
+      (key % 3 === 0 ? across : within).push(shown - pressed);
+    }
+    await page.close();
+  }
+  return { within: median(within), across: median(across), presses: within.length + across.length };
+}
+
+// The browser's own task time of the page while its program waits for 3 s (median of 3 pages).
+async function waitingCpu(name) {
+  const figures = [];
+  for (let run = 0; run < 3; ++run) figures.push(await waitingCpuOnce(name));
+  return median(figures);
+}
+
+async function waitingCpuOnce(name) {
+  const page = await browser.context.newPage();
+  await page.goto(pageUrl(name));
+  await untilWaiting(page);
+  await page.waitForTimeout(500); // the first picture's frame and the terminal's first render done
+  const session = await page.context().newCDPSession(page);
+  await session.send('Performance.enable');
+  const taskTime = async () => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const before = await taskTime();
+  await page.waitForTimeout(3000);
+  const used = (await taskTime()) - before;
+  await page.close();
+  return used * 1000;
+}
+
+console.log(`Chromium ${browser.context.browser()?.version() ?? ''}, headless; ${runs} runs a figure, each a median`);
+console.log();
+console.log('| page | raw | gzip -9 | open to first picture | open to first wait | CPU of a 3 s wait |');
+console.log('|---|---|---|---|---|---|');
+const rows = [];
+for (const name of programs) {
+  const html = readFileSync(join(site, `${name}.html`));
+  const open = await opening(name);
+  const cpu = await waitingCpu(name);
+  rows.push(`| ${name}.html | ${(html.length / 1024).toFixed(0)} KB | ${(gzipSync(html, { level: 9 }).length / 1024).toFixed(0)} KB | `
+    + `${open.picture === null ? '–' : ms(open.picture)} | ${ms(open.wait)} | ${cpu.toFixed(2)} ms |`);
+  console.log(rows.at(-1));
+}
+console.log();
+console.log('| page | key to next picture, within a stage | across a stage change | presses |');
+console.log('|---|---|---|---|');
+for (const name of programs.filter(graphics)) {
+  const key = await keyToPicture(name);
+  console.log(`| ${name}.html | ${ms(key.within)} | ${ms(key.across)} | ${key.presses} |`);
+}
+await browser.close();
