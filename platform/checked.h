@@ -34,7 +34,6 @@ public:
     constexpr operator int() const { return value_; }
 
     constexpr Checked& operator++() { return *this = int(value_) + 1; }
-    constexpr Checked& operator+=(int step) { return *this = int(value_) + step; }
 
 private:
     template <class T>
