@@ -58,6 +58,10 @@ void OutTextXY(Integer x, Integer y, std::string_view text);  // text: CP437 byt
 
 namespace wincrt {
 
-char ReadKey();  // the next character typed into the window; a special key gives 0, then its code
+// The next character typed into the window; a special key gives 0, then its code. Before the
+// wait begins, what has been drawn is on screen if the window can be seen; a window that cannot
+// (minimised, on another workspace) never holds the wait up, and shows the latest picture the
+// moment it is seen again.
+char ReadKey();
 
 }  // namespace wincrt

@@ -5,6 +5,13 @@
 // The picture goes to the screen through the window's own surface with framebuffer
 // acceleration off: the accelerated renderer would load the whole GL stack (about 100 MB
 // resident) to show a 640 × 480 picture.
+//
+// One way to the screen: present() copies the latest picture and draws it if the window can be
+// seen. It answers every request to show the picture, whether the window can be seen or not,
+// and it runs again on every event that brings the window into view (shown, mapped, restored,
+// exposed, resized, maximised), so a picture drawn while the window was minimised or on another
+// workspace appears the moment the window does, and no wait ever depends on the window being
+// seen.
 #include <SDL.h>
 #include <unistd.h>
 
@@ -69,10 +76,11 @@ private:
 // still wait in ReadKey, and destroying a condition variable waits for its waiters, for ever.
 KeyQueue& keys = *new KeyQueue;
 
-// What the window thread tells the program's thread: the generation of the picture on screen.
+// What the window thread tells the program's thread: the generation of the latest picture
+// presented (on screen, or kept for the moment the window comes into view).
 std::mutex& reply_mutex = *new std::mutex;
 std::condition_variable& replied = *new std::condition_variable;
-unsigned long shown_generation = 0;  // guarded by reply_mutex
+unsigned long presented_generation = 0;  // guarded by reply_mutex
 std::atomic<bool> show_pending{false};
 
 // The program's thread only.
@@ -115,7 +123,7 @@ void push(Request request) {
 // Runs after every drawing call: one show request at a time is enough, since it copies the
 // picture as it is when the window thread comes to it. Opening and closing need no answer
 // either: the window thread carries out the requests in order, and ReadKey waits for the picture
-// to be on screen, so the program draws on while its window is being shown.
+// to be presented, so the program draws on while its window is being shown.
 void picture_changed() {
     if (!show_pending.exchange(true)) push(kShow);
 }
@@ -202,17 +210,29 @@ void draw_window() {
     SDL_UpdateWindowSurface(window);
 }
 
-// Copies the picture, puts it on screen and tells the program's thread which generation it is.
-// While the window is hidden (before InitGraph has opened it, or after CloseGraph) nothing is
-// on screen and nothing is told: showing the window shows the picture as it is by then.
-void show() {
+// Copies the latest picture, draws it if the window can be seen, and tells the program's thread
+// which generation it is. A window that cannot be seen (hidden by CloseGraph, minimised, on
+// another workspace, not yet mapped by the window manager) gets the picture when the event that
+// brings it into view calls this again.
+void present() {
     show_pending = false;
-    if (!visible()) return;
     const unsigned long generation = core::snapshot(shown);
     draw_window();
     std::lock_guard lock(reply_mutex);
-    shown_generation = std::max(shown_generation, generation);
+    presented_generation = std::max(presented_generation, generation);
     replied.notify_all();
+}
+
+// The window events after which the window may show more of itself than before.
+bool brings_into_view(Uint8 event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return true;
+        default: return false;
+    }
 }
 
 // CloseGraph hides the window and InitGraph shows it again: the one SDL window lives as long as
@@ -234,7 +254,7 @@ void open_window() {
         if (!window) cannot_open(SDL_GetError());
         SDL_SetWindowMinimumSize(window, width, height);
     }
-    show();
+    present();
 }
 
 void close_window() {
@@ -256,22 +276,24 @@ bool carry_out(Uint32 request) {
     switch (request) {
         case kOpen: open_window(); break;
         case kClose: close_window(); break;
-        case kShow: show(); break;
+        case kShow: present(); break;
         case kEnded: return false;
     }
     return true;
 }
 
-// The window thread's loop: it sleeps until the next event.
+// The window thread's loop: it sleeps until the next event, and returns only once the program
+// has ended. Any other way out ends the process, since the program's thread may be waiting for
+// a key that would then never come.
 void serve() {
     SDL_Event event;
-    while (SDL_WaitEvent(&event)) {
+    for (;;) {
+        if (!SDL_WaitEvent(&event)) window_failed("megszűnt", std::string("nem jön több esemény (") + SDL_GetError() + ")");
         switch (event.type) {
             case SDL_QUIT: window_closed();
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) window_closed();
-                if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    draw_window();
+                if (brings_into_view(event.window.event)) present();
                 break;
             case SDL_KEYDOWN:
             case SDL_TEXTINPUT: typed(event); break;
@@ -357,13 +379,14 @@ void CloseGraph() {
 
 namespace wincrt {
 
-// The picture as drawn so far is on screen before the wait begins.
+// The picture as drawn so far is presented before the wait begins: on screen if the window can
+// be seen, and otherwise as soon as it is.
 char ReadKey() {
     using namespace graph;
     if (window_open) {
         const unsigned long drawn = core::generation();
         std::unique_lock lock(reply_mutex);
-        replied.wait(lock, [drawn] { return shown_generation >= drawn; });
+        replied.wait(lock, [drawn] { return presented_generation >= drawn; });
     }
     return keys.pop();
 }
