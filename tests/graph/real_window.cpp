@@ -1,13 +1,9 @@
 #include "tests/graph/real_window.h"
 
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/graph/headless.h"
@@ -38,6 +34,25 @@ bool placement(Display* x, XWindow window, Placement* p) {
     return true;
 }
 
+// The viewable window titled title among parent's descendants, other than other; 0 when none.
+XWindow find_below(Display* x, XWindow parent, const std::string& title, XWindow other) {
+    XWindow root, above, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(x, parent, &root, &above, &children, &count)) return 0;
+    XWindow found = 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(x, children[i], &a) || a.map_state != IsViewable) continue;
+        char* name = nullptr;
+        if (children[i] != other && XFetchName(x, children[i], &name) && name && std::string(name) == title)
+            found = children[i];
+        if (name) XFree(name);
+        if (!found) found = find_below(x, children[i], title, other);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
 std::uint32_t rgb_at(XImage* image, int x, int y) {
     if (image->bits_per_pixel == 32)
         return reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line)[x] & 0xFFFFFF;
@@ -48,99 +63,32 @@ std::uint32_t rgb_at(XImage* image, int x, int y) {
 
 double ms_since(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
-Child::Child(std::vector<std::string> argv) {
-    int out[2];
-    if (pipe(out) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-        dup2(out[1], 1);
-        close(out[0]);
-        std::vector<char*> args;
-        for (auto& a : argv) args.push_back(a.data());
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    close(out[1]);
-    out_ = out[0];
-}
-
-Child::~Child() {
-    if (pid_ > 0 && status_ < 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-    if (out_ >= 0) close(out_);
-}
-
-std::string Child::line(milliseconds limit) {
-    const auto deadline = Clock::now() + limit;
-    for (;;) {
-        const auto end = buffer_.find('\n');
-        if (end != std::string::npos) {
-            std::string line = buffer_.substr(0, end);
-            buffer_.erase(0, end + 1);
-            return line;
-        }
-        const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
-        pollfd p{out_, POLLIN, 0};
-        if (left <= 0 || poll(&p, 1, int(left)) <= 0) return "";
-        char chunk[256];
-        const ssize_t got = read(out_, chunk, sizeof chunk);
-        if (got <= 0) return "";
-        buffer_.append(chunk, std::size_t(got));
-    }
-}
-
-int Child::status(milliseconds limit) {
-    const auto deadline = Clock::now() + limit;
-    while (status_ < 0 && Clock::now() < deadline) {
-        int s;
-        if (waitpid(pid_, &s, WNOHANG) == pid_) status_ = s;
-        else std::this_thread::sleep_for(milliseconds(5));
-    }
-    return status_;
-}
-
 std::string xdotool(const std::vector<std::string>& arguments) {
     const auto finished = testing_support::run_program("/usr/bin/xdotool", "/dev/null", "", arguments, 10);
     return finished.out;
 }
 
-void RealWindow::SetUpTestSuite() {
-    int fd[2];
-    ASSERT_EQ(pipe(fd), 0);
-    xvfb_ = fork();
-    if (xvfb_ == 0) {
-        close(fd[0]);
-        const std::string displayfd = std::to_string(fd[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", displayfd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fd[1]);
-    // The number comes with a line end, in a write of its own: the pipe stays open until it
-    // has come too, or the server would fail on writing it.
-    std::string number;
-    pollfd p{fd[0], POLLIN, 0};
-    char c;
-    while (number.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0 && read(fd[0], &c, 1) == 1) number += c;
-    close(fd[0]);
-    ASSERT_NE(number.find('\n'), std::string::npos) << "Xvfb gave no display number";
-    display_ = std::string(":").append(number, 0, number.find('\n'));
-    setenv("DISPLAY", display_.c_str(), 1);
-    setenv("TSAN_OPTIONS", "halt_on_error=1", 0);  // a race in the program stops it, and so fails the test
-    unsetenv("WAYLAND_DISPLAY");
+std::string wmctrl(const std::vector<std::string>& arguments) {
+    std::vector<std::string> all{"-i"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return testing_support::run_program("/usr/bin/wmctrl", "/dev/null", "", all, 10).out;
 }
 
-void RealWindow::TearDownTestSuite() {
-    if (xvfb_ > 0) kill(xvfb_, SIGTERM), waitpid(xvfb_, nullptr, 0);
+void RealWindow::start_display(bool window_manager) {
+    try {
+        display_ = std::make_unique<testing_support::VirtualDisplay>(1600, 1200, window_manager);
+    } catch (const std::exception& e) {
+        FAIL() << e.what();
+    }
+    display_->make_default();
+    setenv("TSAN_OPTIONS", "halt_on_error=1", 0);  // a race in the program stops it, and so fails the test
 }
 
 void RealWindow::SetUp() {
     XSetErrorHandler(ignore_x_errors);
-    x_ = XOpenDisplay(display_.c_str());
-    ASSERT_NE(x_, nullptr) << "cannot open display " << display_;
+    ASSERT_TRUE(display_) << "no display";
+    x_ = XOpenDisplay(display_->name().c_str());
+    ASSERT_NE(x_, nullptr) << "cannot open display " << display_->name();
 }
 
 void RealWindow::TearDown() {
@@ -150,20 +98,7 @@ void RealWindow::TearDown() {
 XWindow RealWindow::find_window(const std::string& title, XWindow other) {
     const auto deadline = Clock::now() + milliseconds(10000);
     while (Clock::now() < deadline) {
-        XWindow root, parent, *children = nullptr;
-        unsigned count = 0;
-        XWindow found = 0;
-        if (XQueryTree(x_, DefaultRootWindow(x_), &root, &parent, &children, &count)) {
-            for (unsigned i = 0; i < count && !found; ++i) {
-                char* name = nullptr;
-                XWindowAttributes a;
-                if (children[i] != other && XFetchName(x_, children[i], &name) && name && std::string(name) == title &&
-                    XGetWindowAttributes(x_, children[i], &a) && a.map_state == IsViewable)
-                    found = children[i];
-                if (name) XFree(name);
-            }
-            if (children) XFree(children);
-        }
+        const XWindow found = find_below(x_, DefaultRootWindow(x_), title, other);
         if (found) return found;
         std::this_thread::sleep_for(milliseconds(2));
     }
@@ -212,6 +147,23 @@ double RealWindow::wait_for(XWindow window, const Picture& picture, Clock::time_
         if (why->empty()) return arrived;
     } while (Clock::now() < deadline);
     return -1;
+}
+
+bool RealWindow::viewable(XWindow window) {
+    XWindowAttributes a;
+    return XGetWindowAttributes(x_, window, &a) && a.map_state == IsViewable;
+}
+
+bool RealWindow::focused(XWindow window) {
+    XWindow focus;
+    int revert;
+    XGetInputFocus(x_, &focus, &revert);
+    return focus == window;
+}
+
+void RealWindow::activate(XWindow window) {
+    wmctrl({"-a", std::to_string(window)});
+    ASSERT_TRUE(until([&] { return viewable(window) && focused(window); })) << "window " << window << " not active";
 }
 
 void RealWindow::send_close(XWindow window) {

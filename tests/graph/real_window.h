@@ -3,14 +3,17 @@
 // compared with a picture drawn headless.
 #pragma once
 
-#include <sys/types.h>
-
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/display.h"
+#include "tests/support/process.h"
 
 struct _XDisplay;  // Xlib's Display; its header's macros (None, Bool, Status) stay out of here
 
@@ -23,39 +26,25 @@ using XWindow = unsigned long;              // an X window id
 
 double ms_since(Clock::time_point start);
 
-// A child process with its standard output in a pipe; killed when it goes out of scope.
-class Child {
-public:
-    explicit Child(std::vector<std::string> argv);
-    ~Child();
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
+using testing_support::Child;
 
-    pid_t pid() const { return pid_; }
-    std::string line(milliseconds limit = milliseconds(5000));  // the next line of its output, "" when none came in time
-    int status(milliseconds limit = milliseconds(5000));        // its wait status once ended, or -1 when still running
-
-private:
-    pid_t pid_ = -1;
-    int out_ = -1;
-    int status_ = -1;
-    std::string buffer_;
-};
-
-// xdotool with the test's display; its output.
+// xdotool, and wmctrl (with window ids as numbers), with the test's display; their output.
 std::string xdotool(const std::vector<std::string>& arguments);
+std::string wmctrl(const std::vector<std::string>& arguments);
 
 // A fixture whose suite shares one virtual X server (1600 × 1200, on a display number it picks
-// itself, set in DISPLAY) and whose every test has a connection to it.
+// itself, set in DISPLAY), with no window manager unless the suite starts it with one, and whose
+// every test has a connection to it.
 class RealWindow : public ::testing::Test {
 protected:
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
+    static void SetUpTestSuite() { start_display(false); }
+    static void TearDownTestSuite() { display_.reset(); }
+    static void start_display(bool window_manager);
     void SetUp() override;
     void TearDown() override;
 
-    // The visible window titled title (a child of the root, there being no window manager),
-    // other than the one given; 0 when none appears in time.
+    // The visible window titled title (at any depth, a window manager having framed it), other
+    // than the one given; 0 when none appears in time.
     XWindow find_window(const std::string& title, XWindow other = 0);
 
     // Whether the window shows the picture at the largest whole factor that fits its size,
@@ -70,6 +59,23 @@ protected:
     // (x, y) appeared, or -1 when the whole picture did not appear in time (why says how not).
     double wait_for(XWindow window, const Picture& picture, Clock::time_point start, std::string* why, int x = 0, int y = 0);
 
+    // Waits up to limit for done to hold; whether it does.
+    template <class Condition>
+    static bool until(Condition done, milliseconds limit = milliseconds(5000)) {
+        for (const auto deadline = Clock::now() + limit; Clock::now() < deadline;) {
+            if (done()) return true;
+            std::this_thread::sleep_for(milliseconds(2));
+        }
+        return done();
+    }
+
+    bool viewable(XWindow window);  // mapped, with all its ancestors
+    bool focused(XWindow window);   // it has the keyboard
+
+    // Under a window manager: it gives the window the keyboard (restoring it if minimised, going
+    // to its workspace), as a click on it does; fails when that does not happen in time.
+    void activate(XWindow window);
+
     // Asks the window to close, as a window manager's close button does.
     void send_close(XWindow window);
 
@@ -78,8 +84,7 @@ protected:
     // at once, with no process started for them. Returns once the server has taken them.
     void type(const std::vector<std::string>& keys);
 
-    static inline pid_t xvfb_ = -1;
-    static inline std::string display_;
+    static inline std::unique_ptr<testing_support::VirtualDisplay> display_;
     _XDisplay* x_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 // Running a piece of a program in a child process until a run-time error stops it.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/process.h"
 
 namespace plotting_tests {
 
@@ -21,14 +24,11 @@ struct Stop {
 template <class Body>
 Stop run_in_child(Body body) {
     int pipe_ends[2];
-    if (pipe(pipe_ends) != 0) return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
+    if (pipe2(pipe_ends, O_CLOEXEC) != 0) return {};
+    const pid_t pid = testing_support::start_child({testing_support::kInherit, pipe_ends[1]}, [&body, &pipe_ends] {
         close(pipe_ends[0]);
-        dup2(pipe_ends[1], STDOUT_FILENO);
         body();
-        _exit(0);
-    }
+    });
     close(pipe_ends[1]);
     Stop stop;
     char buffer[4096];

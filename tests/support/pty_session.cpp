@@ -14,18 +14,18 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/support/process.h"
+
 namespace testing_support {
 
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
-[[noreturn]] void exec_program(const std::string& program, const std::vector<std::string>& arguments) {
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
+std::vector<std::string> command(const std::string& program, const std::vector<std::string>& arguments) {
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return argv;
 }
 
 // What a shell does for a foreground command: a process group of its own that owns the terminal.
@@ -33,13 +33,12 @@ namespace {
 [[noreturn]] void lead_foreground_job(int slave, int report_pid, const std::string& program,
                                       const std::vector<std::string>& arguments) {
     signal(SIGTTOU, SIG_IGN);
-    const pid_t job = fork();
-    if (job == 0) {
+    const pid_t job = start_child({}, [&] {
         setpgid(0, 0);
         tcsetpgrp(slave, getpid());
         signal(SIGTTOU, SIG_DFL);
-        exec_program(program, arguments);
-    }
+        exec_program(command(program, arguments));
+    });
     setpgid(job, job);
     if (::write(report_pid, &job, sizeof job) != sizeof job) _exit(126);
     int status;
@@ -66,19 +65,15 @@ PtySession::PtySession(const std::string& program, const std::vector<std::string
     tcgetattr(slave_, &initial_);
     int job_pid[2];
     if (pipe(job_pid) != 0) throw std::runtime_error("pipe failed");
-    pid_ = fork();
-    if (pid_ == 0) {
+    pid_ = start_child({slave_, slave_, slave_}, [&] {
         setsid();
-        ioctl(slave_, TIOCSCTTY, 0);
-        dup2(slave_, 0);
-        dup2(slave_, 1);
-        dup2(slave_, 2);
+        ioctl(0, TIOCSCTTY, 0);
         close(master_);
         close(job_pid[0]);
-        if (start == Start::job) lead_foreground_job(slave_, job_pid[1], program, arguments);
+        if (start == Start::job) lead_foreground_job(0, job_pid[1], program, arguments);
         close(slave_);
-        exec_program(program, arguments);
-    }
+        exec_program(command(program, arguments));
+    });
     close(job_pid[1]);
     program_ = pid_;
     if (start == Start::job && ::read(job_pid[0], &program_, sizeof program_) != sizeof program_)
