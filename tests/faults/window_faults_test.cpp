@@ -50,9 +50,13 @@ testing::AssertionResult exited_with(int status, int code) {
 // A program in its window, its standard error (where alone it writes) read as its output.
 class ProgramFaults : public RealWindow, public testing::WithParamInterface<Program> {
 protected:
-    // Starts the program and waits for its first screen, the window having the keyboard.
-    void start() {
-        run_ = std::make_unique<Child>(std::vector<std::string>{"/bin/sh", "-c", "exec \"$0\" 2>&1", GetParam().path});
+    // Starts the program (through env with these settings, if any) and waits for its first
+    // screen, the window having the keyboard.
+    void start(const std::vector<std::string>& environment = {}) {
+        std::vector<std::string> argv{"/usr/bin/env"};
+        argv.insert(argv.end(), environment.begin(), environment.end());
+        argv.push_back(GetParam().path);
+        run_ = std::make_unique<Child>(argv, true);
         window_ = find_window(GetParam().name);
         ASSERT_NE(window_, 0u) << "no window";
         xdotool({"windowfocus", "--sync", std::to_string(window_)});
@@ -167,7 +171,7 @@ protected:
     // Each kill needs a server of its own: a new one, and a connection to it, once the last is gone.
     void SetUp() override { server_up(); }
     void server_up() {
-        if (xvfb_ < 0) SetUpTestSuite();
+        if (!display_) SetUpTestSuite();
         if (!x_) ProgramFaults::SetUp();
     }
 };
@@ -181,13 +185,44 @@ TEST_P(ServerKilled, EndsWithOneHungarianLineAndStatusOne) {
         if (!at_a_wait) type({"space"});
         XCloseDisplay(x_);  // this test's own connection would end the test with the server
         x_ = nullptr;
-        kill(xvfb_, SIGKILL);
-        waitpid(xvfb_, nullptr, 0);
-        xvfb_ = -1;
+        const std::string display = display_->name();
+        display_->kill_server();
+        display_.reset();
         EXPECT_TRUE(exited_with(run_->status(milliseconds(2000)), 1));
         EXPECT_EQ(run_->line(), std::string(GetParam().name) +
-                                    ": a grafikus ablak megszűnt: megszakadt a kapcsolat a kijelzővel (" + display_ +
+                                    ": a grafikus ablak megszűnt: megszakadt a kapcsolat a kijelzővel (" + display +
                                     ")");
+        EXPECT_EQ(run_->line(milliseconds(100)), "");
+    }
+}
+
+// SDL's event queue failing under the window thread, from its first wait for an event or at a
+// wait for a key: the program ends at once with one line and status 1, rather than wait for ever
+// for a picture to be shown or a key to come.
+class EventQueueFails : public ProgramFaults {
+protected:
+    static std::vector<std::string> failing_from(const char* when) {
+        return {"LD_PRELOAD=" WAIT_EVENT_FAILS_PATH, "ASAN_OPTIONS=verify_asan_link_order=0",
+                std::string("WAIT_EVENT_FAILS=") + when};
+    }
+};
+
+TEST_P(EventQueueFails, EndsWithOneHungarianLineAndStatusOne) {
+    for (const bool at_once : {true, false}) {
+        SCOPED_TRACE(at_once ? "failing from the start" : "failing at a wait");
+        if (at_once) {
+            std::vector<std::string> argv{"/usr/bin/env"};
+            for (const auto& setting : failing_from("at-once")) argv.push_back(setting);
+            argv.push_back(GetParam().path);
+            run_ = std::make_unique<Child>(argv, true);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(start(failing_from("on-signal")));
+            kill(run_->pid(), SIGUSR1);
+            type({"space"});  // an event, for the window thread to wake to
+        }
+        EXPECT_TRUE(exited_with(run_->status(milliseconds(2000)), 1));
+        EXPECT_EQ(run_->line(), std::string(GetParam().name) +
+                                    ": a grafikus ablak megszűnt: nem jön több esemény (the event queue cannot be read)");
         EXPECT_EQ(run_->line(milliseconds(100)), "");
     }
 }
@@ -225,6 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Plotting, ProgramFaults, testing::ValuesIn(programs), p
 INSTANTIATE_TEST_SUITE_P(Plotting, SpecialKeyFaults, testing::ValuesIn(programs), program_name);
 INSTANTIATE_TEST_SUITE_P(Plotting, ClosedAtWait, testing::ValuesIn(programs), program_name);
 INSTANTIATE_TEST_SUITE_P(Plotting, ServerKilled, testing::ValuesIn(programs), program_name);
+INSTANTIATE_TEST_SUITE_P(Plotting, EventQueueFails, testing::ValuesIn(programs), program_name);
 INSTANTIATE_TEST_SUITE_P(Plotting, NoDisplay, testing::ValuesIn(programs), program_name);
 
 }  // namespace

@@ -1,19 +1,16 @@
-// The real window under a virtual X server: keys sent with xdotool, the window's contents read
-// back from the server and compared with the same pictures drawn headless, the waits, resizing,
-// closing, and a run with no display. Every process here has a time limit.
+// The real window under a virtual X server: the demo program's pictures read back from the
+// server and compared with the same pictures drawn headless, its keys through XTEST, the waits,
+// resizing, closing, and a run with no display; and under a window manager, keys typed while the
+// window is minimised, restored and moved. Every process here has a time limit. (The timings of
+// the window are measured in bench/measure_window.)
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,86 +41,141 @@ Picture expected_picture(int number) {
     return Picture(graph::headless::framebuffer(), graph::headless::framebuffer() + 640 * 480);
 }
 
-TEST_F(RealWindow, ShowsThePicturesQueuesTheKeysAndEndsWhenClosed) {
-    const Picture first = expected_picture(1), second = expected_picture(2), third = expected_picture(3);
-    const auto started = Clock::now();
-    Child demo({DEMO_PATH});
-    const XWindow window = find_window(demo_name);
-    ASSERT_NE(window, 0u) << "no window titled " << demo_name;
-    XWindowAttributes a;
-    XGetWindowAttributes(x_, window, &a);
-    EXPECT_EQ(a.width, 1280) << "twice 640 is the largest that fits 90 % of 1600 × 1200";
-    EXPECT_EQ(a.height, 960);
-    std::string why;
-    const double first_picture_ms = wait_for(window, first, started, &why, 0, 0);  // the white frame
-    ASSERT_GE(first_picture_ms, 0) << why;
-
-    // An ordinary key ends the first wait, and the next picture follows it.
-    // The pointer off the window, so that only the keyboard focus takes keys to it.
-    xdotool({"mousemove", "5", "5"});
-    xdotool({"windowfocus", "--sync", std::to_string(window)});
-    const auto pressed = Clock::now();
-    xdotool({"key", "a"});
-    const double key_to_picture_ms = wait_for(window, second, pressed, &why, 550, 430);  // the yellow block
-    const auto idle_run = Clock::now();
-    xdotool({"getmouselocation"});
-    const double xdotool_ms = ms_since(idle_run);
-    ASSERT_GE(key_to_picture_ms, 0) << why;
-    EXPECT_EQ(demo.line(), "key 97");
-
-    // An arrow key gives two characters and so ends two waits.
-    xdotool({"key", "Up"});
-    EXPECT_EQ(demo.line(), "key 0");
-    EXPECT_EQ(demo.line(), "key 72");
-
-    // Keys typed while the program is busy wait for it, through CloseGraph and InitGraph.
-    xdotool({"key", "x"});
-    EXPECT_EQ(demo.line(), "key 120");
-    ASSERT_EQ(demo.line(), "busy");
-    xdotool({"key", "b", "c", "d"});
-    const XWindow reopened = find_window(demo_name);  // the same window, hidden and shown again
-    ASSERT_NE(reopened, 0u);
-    EXPECT_GE(wait_for(reopened, third, Clock::now(), &why), 0) << why;
-    EXPECT_EQ(demo.line(), "key 98");
-    EXPECT_EQ(demo.line(), "key 99");
-    EXPECT_EQ(demo.line(), "key 100");
-    ASSERT_EQ(demo.line(), "idle");
-
-    // Waiting for a key takes no CPU, and the wait does not end by itself.
-    std::this_thread::sleep_for(milliseconds(200));
-    const long long cpu_before = testing_support::cpu_ns(demo.pid());
-    ASSERT_GT(cpu_before, 0) << "no CPU count for the program";
-    EXPECT_EQ(demo.line(milliseconds(3000)), "");
-    const double wait_cpu_ms = double(testing_support::cpu_ns(demo.pid()) - cpu_before) / 1e6;
-    const long rss_kb = testing_support::status_kb(demo.pid(), "VmRSS");
-    EXPECT_LT(wait_cpu_ms, 20.0);
-    std::printf("start to first picture %.1f ms; key press to next picture %.1f ms, of which a run of xdotool "
-                "takes %.1f ms; CPU over a 3 s wait %.3f ms; resident %ld kB\n",
-                first_picture_ms, key_to_picture_ms, xdotool_ms, wait_cpu_ms, rss_kb);
-    RecordProperty("first_picture_ms", std::to_string(first_picture_ms));
-    RecordProperty("key_to_picture_ms", std::to_string(key_to_picture_ms));
-    RecordProperty("wait_cpu_ms", std::to_string(wait_cpu_ms));
-    RecordProperty("resident_kb", std::to_string(rss_kb));
-
-    // The window shown again has the keyboard back, with no one to give it focus.
-    xdotool({"key", "z"});
-    EXPECT_EQ(demo.line(), "key 122");
-    ASSERT_EQ(demo.line(), "last wait");
-
-    // Resized, the picture keeps the largest whole factor that fits, centred on black.
-    // (At the screen's corner, so that the whole window can be read back.)
-    for (const auto& [w, h] : {std::pair{1500, 1100}, std::pair{700, 1000}, std::pair{1280, 960}}) {
-        XMoveResizeWindow(x_, reopened, 0, 0, unsigned(w), unsigned(h));
-        XSync(x_, False);
-        EXPECT_GE(wait_for(reopened, third, Clock::now(), &why), 0) << w << "x" << h << ": " << why;
+// The demo program in its window, driven through its steps: picture 1 and a key; picture 2 and
+// three keys, then "busy" for 1.5 s; the window closed and opened again with picture 3 and three
+// keys; "idle" and a key; "last wait" and a key; "ended".
+class DemoWindow : public RealWindow {
+protected:
+    // Starts the demo and waits for its first picture, the window having the keyboard (the
+    // pointer off it, so that only the keyboard focus takes keys to it).
+    void start() {
+        demo_ = std::make_unique<Child>(std::vector<std::string>{DEMO_PATH});
+        window_ = find_window(demo_name);
+        ASSERT_NE(window_, 0u) << "no window titled " << demo_name;
+        ASSERT_NO_FATAL_FAILURE(shows(1));
+        xdotool({"mousemove", "5", "5"});
+        xdotool({"windowfocus", "--sync", std::to_string(window_)});
     }
 
-    // Closing the window ends the program at once, with status 0.
-    send_close(reopened);
-    const int status = demo.status();
+    void shows(int picture) {
+        std::string why;
+        EXPECT_GE(wait_for(window_, expected_picture(picture), Clock::now(), &why), 0) << "picture " << picture << ": " << why;
+    }
+
+    // The demo's next lines are these.
+    void says(const std::vector<std::string>& lines) {
+        for (const auto& line : lines) ASSERT_EQ(demo_->line(), line);
+    }
+
+    // Through the first wait and the three of picture 2, to the pause in which keys are typed ahead.
+    void to_busy() {
+        ASSERT_NO_FATAL_FAILURE(start());
+        type({"a", "Up", "x"});
+        ASSERT_NO_FATAL_FAILURE(says({"key 97", "key 0", "key 72", "key 120", "busy"}));
+    }
+
+    // On through the window closed and opened again, to the wait after "idle".
+    void to_idle() {
+        ASSERT_NO_FATAL_FAILURE(to_busy());
+        type({"b", "c", "d"});
+        ASSERT_NO_FATAL_FAILURE(says({"key 98", "key 99", "key 100", "idle"}));
+        window_ = find_window(demo_name);
+        ASSERT_NE(window_, 0u);
+    }
+
+    std::unique_ptr<Child> demo_;
+    XWindow window_ = 0;
+};
+
+TEST_F(DemoWindow, OpensAtTheLargestWholeScaleThatFitsTheScreenAndShowsThePicture) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    XWindowAttributes a;
+    XGetWindowAttributes(x_, window_, &a);
+    EXPECT_EQ(a.width, 1280) << "twice 640 is the largest that fits 90 % of 1600 × 1200";
+    EXPECT_EQ(a.height, 960);
+}
+
+TEST_F(DemoWindow, AKeyEndsAWaitAndTheNextPictureFollows) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    type({"a"});
+    EXPECT_EQ(demo_->line(), "key 97");
+    shows(2);
+}
+
+TEST_F(DemoWindow, ASpecialKeyGivesAZeroThenItsCodeAndSoEndsTwoWaits) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    type({"a"});
+    ASSERT_EQ(demo_->line(), "key 97");
+    type({"Up"});
+    EXPECT_EQ(demo_->line(), "key 0");
+    EXPECT_EQ(demo_->line(), "key 72");
+}
+
+TEST_F(DemoWindow, KeysTypedWhileTheProgramIsBusyWaitForItThroughCloseGraphAndInitGraph) {
+    ASSERT_NO_FATAL_FAILURE(to_busy());
+    type({"b", "c", "d"});
+    window_ = find_window(demo_name);  // the same window, hidden and shown again
+    ASSERT_NE(window_, 0u);
+    shows(3);
+    EXPECT_NO_FATAL_FAILURE(says({"key 98", "key 99", "key 100", "idle"}));
+}
+
+TEST_F(DemoWindow, AWaitTakesNoCpuAndDoesNotEndByItself) {
+    ASSERT_NO_FATAL_FAILURE(to_idle());
+    std::this_thread::sleep_for(milliseconds(200));
+    const long long before = testing_support::cpu_ns(demo_->pid());
+    ASSERT_GT(before, 0) << "no CPU count for the program";
+    EXPECT_EQ(demo_->line(milliseconds(3000)), "");
+    EXPECT_LT(double(testing_support::cpu_ns(demo_->pid()) - before) / 1e6, 20.0) << "ms of CPU in a 3 s wait";
+}
+
+TEST_F(DemoWindow, TheWindowShownAgainHasTheKeyboardBackWithNoOneToGiveItFocus) {
+    ASSERT_NO_FATAL_FAILURE(to_idle());
+    type({"z"});
+    EXPECT_NO_FATAL_FAILURE(says({"key 122", "last wait"}));
+}
+
+TEST_F(DemoWindow, ResizedThePictureKeepsTheLargestWholeFactorThatFitsCentredOnBlack) {
+    ASSERT_NO_FATAL_FAILURE(to_idle());
+    // At the screen's corner, so that the whole window can be read back.
+    for (const auto& [w, h] : {std::pair{1500, 1100}, std::pair{700, 1000}, std::pair{1280, 960}}) {
+        XMoveResizeWindow(x_, window_, 0, 0, unsigned(w), unsigned(h));
+        XSync(x_, False);
+        std::string why;
+        EXPECT_GE(wait_for(window_, expected_picture(3), Clock::now(), &why), 0) << w << "x" << h << ": " << why;
+    }
+}
+
+TEST_F(DemoWindow, ClosingTheWindowEndsTheProgramAtOnceWithStatusZero) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    send_close(window_);
+    const int status = demo_->status();
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(demo.line(milliseconds(100)), "");  // it did not run on to "ended"
+    EXPECT_EQ(demo_->line(milliseconds(100)), "");  // it did not run on
+}
+
+// Under a window manager: keys typed into the window just as it is minimised, restored and moved
+// are all kept, in order.
+class DemoOnDesktop : public DemoWindow {
+protected:
+    static void SetUpTestSuite() { start_display(true); }
+};
+
+TEST_F(DemoOnDesktop, KeysTypedAsTheWindowIsMinimisedRestoredAndMovedAreKeptInOrder) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(activate(window_));
+    const std::string id = std::to_string(window_);
+    kill(demo_->pid(), SIGSTOP);  // busy: the keys queue up
+    type({"a"});
+    xdotool({"windowminimize", id});
+    ASSERT_TRUE(until([&] { return !viewable(window_); })) << "not minimised";
+    ASSERT_NO_FATAL_FAILURE(activate(window_));
+    type({"Up"});
+    wmctrl({"-r", id, "-e", "0,40,40,-1,-1"});
+    type({"x"});
+    kill(demo_->pid(), SIGCONT);
+    EXPECT_NO_FATAL_FAILURE(says({"key 97", "key 0", "key 72", "key 120", "busy"}));
 }
 
 TEST(WindowWithoutDisplay, SaysWhyInOneHungarianLineAndExitsWithOne) {
