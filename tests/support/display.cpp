@@ -87,7 +87,8 @@ VirtualDisplay::VirtualDisplay(int width, int height, bool window_manager) {
         stop(server_);
         throw std::runtime_error("Xvfb gave no display number");
     }
-    name_ = ":" + number.substr(0, number.find('\n'));
+    number.pop_back();  // the line end
+    name_ = std::string(1, ':').append(number);
     if (!window_manager) return;
 
     window_manager_ = start_child({kDiscard, kDiscard, kDiscard}, [this] {
