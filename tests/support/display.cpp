@@ -68,7 +68,7 @@ bool manages_new_windows(Display* x, std::chrono::steady_clock::time_point deadl
 
 }  // namespace
 
-VirtualDisplay::VirtualDisplay(int width, int height, bool window_manager) {
+VirtualDisplay::VirtualDisplay(int width, int height, bool window_manager, const std::string& window_manager_config) {
     int fd[2];
     if (pipe2(fd, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for Xvfb");
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
@@ -91,8 +91,10 @@ VirtualDisplay::VirtualDisplay(int width, int height, bool window_manager) {
     name_ = std::string(1, ':').append(number);
     if (!window_manager) return;
 
-    window_manager_ = start_child({kDiscard, kDiscard, kDiscard}, [this] {
+    window_manager_ = start_child({kDiscard, kDiscard, kDiscard}, [this, &window_manager_config] {
         setenv("DISPLAY", name_.c_str(), 1);
+        if (!window_manager_config.empty())
+            exec_program({"openbox", "--sm-disable", "--config-file", window_manager_config});
         exec_program({"openbox", "--sm-disable"});
     });
     Display* x = XOpenDisplay(name_.c_str());

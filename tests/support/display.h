@@ -12,9 +12,9 @@ namespace testing_support {
 class VirtualDisplay {
 public:
     // Starts the server with a screen of width × height at 24 bits and, with window_manager, the
-    // window manager, returning once it manages the screen. Throws std::runtime_error when
-    // either does not start.
-    VirtualDisplay(int width, int height, bool window_manager = false);
+    // window manager (with its configuration file, when one is given, instead of the system's),
+    // returning once it manages the screen. Throws std::runtime_error when either does not start.
+    VirtualDisplay(int width, int height, bool window_manager = false, const std::string& window_manager_config = "");
     ~VirtualDisplay();  // stops both
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
