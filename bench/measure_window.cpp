@@ -1,10 +1,13 @@
 // quadplot in its window as a user meets it, under a virtual X server started here (1024 × 768,
 // so that the window opens at scale 1). For each run the program is started, its window
-// watched through the MIT shared-memory extension, and keys sent through the XTEST extension
-// from this process, so that no helper's own start-up lands in a figure. Prints the medians as
-// Markdown table rows: start to the first picture, a key press to the next picture (within a
-// stage, and across a stage change, where the window is hidden and shown again), the CPU time
-// of a 3-second wait, and the peak resident memory.
+// watched through the DAMAGE extension and read back through MIT-SHM, and keys sent through
+// the XTEST extension from this process, so that no helper's own start-up lands in a figure.
+// Prints the medians as Markdown table rows: start to the first picture, beside the same for a
+// bare SDL2 program (bare_window: a window, its surface filled once) started in turn with it; a
+// key press to the next picture (within a stage, and across a stage change, where the window is
+// hidden and shown again); the CPU time of a 3-second wait; the peak resident memory; and, under
+// a window manager (openbox) on a second server, a restore of the minimised window to its
+// picture on screen.
 // Usage: measure_window BUILD_DIR [RUNS]
 //
 // A picture counts as on screen when the whole window shows, pixel for pixel, the screen that
@@ -12,9 +15,7 @@
 
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/ipc.h>
-#include <sys/prctl.h>
 #include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,6 +34,8 @@
 #include "platform/graph/headless.h"
 #include "programs/plotting/stages.h"
 #include "programs/quadplot/settings.h"
+#include "tests/support/display.h"
+#include "tests/support/process.h"
 #include "tests/support/process_stats.h"
 
 // After everything else: Xlib's macros (None, Bool, Status) would break the headers above.
@@ -74,28 +77,6 @@ void keep_screen(int) {
     std::vector<std::uint32_t> rgb(width * height);
     for (int i = 0; i < width * height; ++i) rgb[i] = graph::headless::rgb(picture[i]);
     screens.push_back(std::move(rgb));
-}
-
-// A virtual X server on a display number it picks itself; it goes when this process goes.
-std::string start_xvfb(pid_t* server) {
-    int fd[2];
-    if (pipe(fd) != 0) fail("no pipe");
-    *server = fork();
-    if (*server == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        close(fd[0]);
-        const std::string displayfd = std::to_string(fd[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", displayfd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fd[1]);
-    std::string number;
-    char c;
-    while (number.find('\n') == std::string::npos && read(fd[0], &c, 1) == 1) number += c;
-    close(fd[0]);
-    if (number.find('\n') == std::string::npos) fail("Xvfb gave no display number");
-    return std::string(":").append(number, 0, number.find('\n'));
 }
 
 int ignore_x_errors(Display*, XErrorEvent*) { return 0; }  // the window goes as the program ends
@@ -181,6 +162,49 @@ public:
         XFlush(x_);
     }
 
+    // Under a window manager: the window titled title, once it is viewable, watched for
+    // changes; 0 when none is within the limit.
+    Window find(const std::string& title, Clock::time_point deadline) {
+        while (Clock::now() < deadline) {
+            if (const Window window = find_below(DefaultRootWindow(x_), title)) {
+                damage_ = XDamageCreate(x_, window, XDamageReportNonEmpty);
+                XSync(x_, False);
+                return window;
+            }
+            std::this_thread::sleep_for(milliseconds(2));
+        }
+        return 0;
+    }
+
+    bool viewable(Window window) {
+        XWindowAttributes a;
+        return XGetWindowAttributes(x_, window, &a) && a.map_state == IsViewable;
+    }
+
+    // Asks the window manager to minimise the window, as its button does, and waits until it has.
+    bool minimise(Window window, Clock::time_point deadline) {
+        XIconifyWindow(x_, window, DefaultScreen(x_));
+        XFlush(x_);
+        while (viewable(window))
+            if (Clock::now() > deadline) return false;
+            else std::this_thread::sleep_for(milliseconds(1));
+        return true;
+    }
+
+    // Asks the window manager to bring the window back and give it the keyboard, as a click on
+    // its entry in a task bar does.
+    void restore(Window window) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(x_, "_NET_ACTIVE_WINDOW", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 2;  // from a pager or task bar
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(x_, DefaultRootWindow(x_), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        XFlush(x_);
+    }
+
     void forget_window() {
         if (damage_) XDamageDestroy(x_, damage_);
         damage_ = 0;
@@ -188,6 +212,22 @@ public:
     }
 
 private:
+    Window find_below(Window parent, const std::string& title) {
+        Window root, above, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(x_, parent, &root, &above, &children, &count)) return 0;
+        Window found = 0;
+        for (unsigned i = 0; i < count && !found; ++i) {
+            if (!viewable(children[i])) continue;
+            char* name = nullptr;
+            if (XFetchName(x_, children[i], &name) && name && title == name) found = children[i];
+            if (name) XFree(name);
+            if (!found) found = find_below(children[i], title);
+        }
+        if (children) XFree(children);
+        return found;
+    }
+
     // The next event, sleeping until it comes; false at the deadline.
     bool next_event(Clock::time_point deadline, XEvent* event) {
         while (!XPending(x_)) {
@@ -225,13 +265,63 @@ struct Run {
     double peak_mb = 0;
 };
 
+// Waits up to 5 s for the program to end with status 0.
+void ends(pid_t pid, const std::string& program) {
+    const int status = testing_support::wait_for(pid, milliseconds(5000));
+    if (status == -1) kill(pid, SIGKILL), waitpid(pid, nullptr, 0), fail(program + " still running 5 s after its last key");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail(program + " ended with status " + std::to_string(status));
+}
+
+// One run of the bare SDL2 program: start to its one picture on screen.
+double bare_first_picture(Server& server, const std::string& program) {
+    static const std::vector<std::uint32_t> blue(width * height, 0x0000AA);
+    const auto start = Clock::now();
+    const pid_t pid = testing_support::start_program({program});
+    const Window window = server.mapped(start + milliseconds(5000));
+    if (!window) kill(pid, SIGKILL), fail("no bare window within 5 s");
+    const auto at = server.shown(window, blue, start + milliseconds(5000));
+    if (at == start + milliseconds(5000)) kill(pid, SIGKILL), fail("no bare picture within 5 s");
+    server.press_space();
+    ends(pid, program);
+    server.forget_window();
+    return ms_between(start, at);
+}
+
+// quadplot under a window manager, minimised and restored count times at its first wait: the
+// time to its picture on screen, each time.
+std::vector<double> restores(Server& server, const std::string& program, int count) {
+    const pid_t pid = testing_support::start_program({program});
+    const auto give_up = [pid](const std::string& why) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        fail(why);
+    };
+    const Window window = server.find("quadplot", Clock::now() + milliseconds(5000));
+    if (!window) give_up("no window under the window manager within 5 s");
+    const auto limit = Clock::now() + milliseconds(5000);
+    if (server.shown(window, screens[0], limit) == limit) give_up("no first picture under the window manager within 5 s");
+    std::vector<double> times;
+    for (int i = 0; i < count; ++i) {
+        if (!server.minimise(window, Clock::now() + milliseconds(5000))) give_up("the window was not minimised");
+        std::this_thread::sleep_for(milliseconds(50));
+        server.settle();
+        const auto asked = Clock::now();
+        server.restore(window);
+        const auto at = server.shown(window, screens[0], asked + milliseconds(5000));
+        if (at == asked + milliseconds(5000)) give_up("no picture within 5 s of a restore");
+        times.push_back(ms_between(asked, at));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    server.forget_window();
+    return times;
+}
+
 // One run of quadplot, its twelve waits each ended by a space once its screen is there.
 Run run_once(Server& server, const std::string& program) {
     Run run;
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
     const auto start = Clock::now();
-    pid_t pid;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) fail("cannot start " + program);
+    const pid_t pid = testing_support::start_program({program});
     const auto give_up = [pid](const std::string& why) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
@@ -258,18 +348,11 @@ Run run_once(Server& server, const std::string& program) {
         (wait % 3 == 0 ? run.across_stages_ms : run.within_stage_ms).push_back(ms_between(pressed, at));
         std::this_thread::sleep_for(milliseconds(20));  // a pause, as between a student's key presses
     }
-    // The running process's own peak: wait4's figure for a child started with vfork would count
-    // its parent's memory too.
+    // The running process's own peak: wait4's figure for a forked child would count its
+    // parent's memory too.
     run.peak_mb = double(testing_support::status_kb(pid, "VmHWM")) / 1024.0;
     server.press_space();
-    int status = -1;
-    for (const auto deadline = Clock::now() + milliseconds(5000); Clock::now() < deadline;) {
-        if (waitpid(pid, &status, WNOHANG) == pid) break;
-        status = -1;
-        std::this_thread::sleep_for(milliseconds(1));
-    }
-    if (status == -1) give_up("quadplot still running 5 s after its last key");
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail("quadplot ended with status " + std::to_string(status));
+    ends(pid, program);
     server.forget_window();
     return run;
 }
@@ -287,15 +370,16 @@ int main(int argc, char** argv) {
     stages::run(quadplot_settings);
     if (screens.size() != waits) fail("the headless run did not wait twelve times");
 
-    pid_t xvfb;
-    const std::string display = start_xvfb(&xvfb);
-    setenv("DISPLAY", display.c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("SDL_VIDEODRIVER");
-    std::vector<double> first, within, across, cpu, peak;
-    {
-        Server server(display);
+    const std::string bare = std::string(argv[1]) + "/bench/bare_window";
+    std::vector<double> first, bare_first, within, across, cpu, peak, restored, restored_quietly;
+    try {
+        const testing_support::VirtualDisplay display(1024, 768);
+        display.make_default();
+        Server server(display.name());
+        // The two programs in turn, a run of each a round, so that whatever else the machine does
+        // weighs on both alike.
         for (int i = 0; i < runs; ++i) {
+            bare_first.push_back(bare_first_picture(server, bare));
             const Run run = run_once(server, program);
             first.push_back(run.first_picture_ms);
             within.insert(within.end(), run.within_stage_ms.begin(), run.within_stage_ms.end());
@@ -303,17 +387,37 @@ int main(int argc, char** argv) {
             cpu.push_back(run.wait_cpu_ms);
             peak.push_back(run.peak_mb);
         }
+    } catch (const std::exception& e) {
+        fail(e.what());
     }
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
+    // Openbox animates a window's restoring: with its own configuration, and with that animation
+    // off, which leaves the program's part.
+    for (const std::string config : {"", OPENBOX_NO_ANIMATION}) {
+        try {
+            const testing_support::VirtualDisplay desktop(1024, 768, true, config);
+            desktop.make_default();
+            Server server(desktop.name());
+            (config.empty() ? restored : restored_quietly) = restores(server, program, 5 * runs);
+        } catch (const std::exception& e) {
+            fail(e.what());
+        }
+    }
 
     std::printf("| what (median of %d runs; window at scale 1) | figure | target |\n|---|---|---|\n", runs);
     std::printf("| start to first picture | %.1f ms | ≤ 150 ms |\n", median(first));
+    std::printf("| start to first picture of a bare SDL2 window (bare_window), the same runs | %.1f ms | |\n",
+                median(bare_first));
+    std::printf("| quadplot's start to first picture ÷ the bare window's | %.2f | ≤ 1.5 |\n",
+                median(first) / median(bare_first));
     std::printf("| key press to next picture, within a stage (%zu presses) | %.2f ms | ≤ 5 ms |\n", within.size(),
                 median(within));
     std::printf("| key press to next picture, across a stage change (%zu presses) | %.2f ms | ≤ 5 ms |\n",
                 across.size(), median(across));
     std::printf("| CPU during a 3 s wait | %.3f ms | ≤ 5 ms |\n", median(cpu));
     std::printf("| peak memory | %.1f MB | < 20 MB |\n", median(peak));
+    std::printf("| under openbox: a minimised window restored, from the request to its picture on screen (%zu restores) "
+                "| %.2f ms | |\n",
+                restored.size(), median(restored));
+    std::printf("| the same, openbox's animation of the restore turned off | %.2f ms | |\n", median(restored_quietly));
     return 0;
 }
