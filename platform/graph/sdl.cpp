@@ -8,7 +8,7 @@
 //
 // One way to the screen: present() copies the latest picture and draws it if the window can be
 // seen. It answers every request to show the picture, whether the window can be seen or not,
-// and it runs again on every event that brings the window into view (shown, mapped, restored,
+// and it runs again after every event that brings the window into view (shown, mapped, restored,
 // exposed, resized, maximised), so a picture drawn while the window was minimised or on another
 // workspace appears the moment the window does, and no wait ever depends on the window being
 // seen.
@@ -223,6 +223,22 @@ void present() {
     replied.notify_all();
 }
 
+// Whether present() is due: asked for by an event or a request since it last ran. The window
+// thread presents once it has taken every event waiting, so that the several events of one
+// change (a window shown again is shown, exposed and given focus) draw it once; a stream of
+// events that never ends holds it up for no more than a few.
+bool present_due = false;
+int events_since_due = 0;
+constexpr int most_events_before_present = 32;
+
+void present_when_idle() {
+    if (!present_due) return;
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && ++events_since_due < most_events_before_present) return;
+    present_due = false;
+    events_since_due = 0;
+    present();
+}
+
 // The window events after which the window may show more of itself than before.
 bool brings_into_view(Uint8 event) {
     switch (event) {
@@ -254,7 +270,7 @@ void open_window() {
         if (!window) cannot_open(SDL_GetError());
         SDL_SetWindowMinimumSize(window, width, height);
     }
-    present();
+    present_due = true;
 }
 
 void close_window() {
@@ -276,7 +292,7 @@ bool carry_out(Uint32 request) {
     switch (request) {
         case kOpen: open_window(); break;
         case kClose: close_window(); break;
-        case kShow: present(); break;
+        case kShow: present_due = true; break;
         case kEnded: return false;
     }
     return true;
@@ -293,7 +309,7 @@ void serve() {
             case SDL_QUIT: window_closed();
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) window_closed();
-                if (brings_into_view(event.window.event)) present();
+                if (brings_into_view(event.window.event)) present_due = true;
                 break;
             case SDL_KEYDOWN:
             case SDL_TEXTINPUT: typed(event); break;
@@ -302,6 +318,7 @@ void serve() {
                     !carry_out(event.type - request_base))
                     return;
         }
+        present_when_idle();
     }
 }
 
