@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     step("picture shown");
     for (SDL_Event event; SDL_WaitEvent(&event);)
         if (event.type == SDL_QUIT || event.type == SDL_KEYDOWN) break;
-    SDL_Quit();
+    // The window goes with the process, as quadplot's does: SDL_Quit's wake-up message to the
+    // window it has just destroyed can fail with BadWindow, which Xlib turns into status 1.
     return 0;
 }
