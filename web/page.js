@@ -92,12 +92,16 @@
   if (!graphics) {
     terminal = new Terminal({
       cols: 80, rows: 25, convertEol: true, scrollback: 5000, cursorBlink: false,
-      fontFamily: 'ui-monospace, "DejaVu Sans Mono", Menlo, Consolas, monospace', fontSize: 16,
+      fontFamily: 'ui-monospace, "DejaVu Sans Mono", Menlo, Consolas, monospace', fontSize: terminalFontSize(),
       theme: { background: '#000000', foreground: '#aaaaaa' },
     });
     terminal.open(screen);
+    // The terminal takes its keys through a hidden text field; read-only, it still gets every key
+    // press but has no caret, whose blinking would repaint the page twice a second while the
+    // program waits. (Text composed of several key presses, as with a dead key, does not arrive;
+    // the key presses themselves do.)
+    screen.querySelector('.xterm-helper-textarea').readOnly = true;
     terminal.onData((data) => run.press([...new TextEncoder().encode(data)]));
-    fitTerminal();
   }
 
   // The canvas: the picture at the largest whole scale of device pixels that fits, centred.
@@ -133,10 +137,13 @@
   }
 
   // The terminal's font at the largest whole size that fits 80 × 25 into the page.
+  function terminalFontSize() {
+    const available = document.getElementById('stage').getBoundingClientRect();
+    return Math.max(8, Math.min(24, Math.floor(Math.min(available.width / 80 / 0.6, available.height / 25 / 1.2))));
+  }
+
   function fitTerminal() {
-    const stage = document.getElementById('stage');
-    const available = stage.getBoundingClientRect();
-    const size = Math.max(8, Math.min(24, Math.floor(Math.min(available.width / 80 / 0.6, available.height / 25 / 1.2))));
+    const size = terminalFontSize();
     if (terminal.options.fontSize !== size) terminal.options.fontSize = size;
   }
 
@@ -210,7 +217,7 @@
     report.textContent = '';
     if (graphics) screen.hidden = true;
     else {
-      terminal.reset();
+      if (module === null) terminal.reset(); // a restart: the terminal as new
       terminal.focus();
     }
     let exitStatus;

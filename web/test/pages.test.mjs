@@ -127,6 +127,18 @@ describe('keys', () => {
 });
 
 describe('the page around the program', () => {
+  test('a key typed as UTF-8 reaches a console program as its CP437 character', async () => {
+    const page = await openProgram(browser.context, 'range_probe');
+    const session = await page.context().newCDPSession(page);
+    const key = { key: 'é', text: 'é', unmodifiedText: 'é', code: 'Semicolon', windowsVirtualKeyCode: 186 };
+    await session.send('Input.dispatchKeyEvent', { type: 'keyDown', ...key });
+    await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+    assert.equal(await untilWaiting(page), false);
+    // é is 130 in CP437, a negative char: 40000 - 126 is stored into a 16-bit integer.
+    assert.match((await save(page)).toString('utf8'), /a\(z\) 39874 érték/);
+    await page.close();
+  });
+
   test('a run-time error shows its report in the page and ends the run with its status', async () => {
     const page = await openProgram(browser.context, 'range_probe');
     await page.keyboard.press('x'); // 40000 + 120 stored into a 16-bit integer
