@@ -17,9 +17,10 @@ const graphicsPrograms = ['quadplot', 'quadsketch'];
 const consolePrograms = ['elimtrace', 'fittrace', 'fitsilent'];
 
 // The canvas, and the PNG that #save gives, against the golden screen of that wait.
-async function assertScreen(page, name, wait) {
+async function assertScreen(page, name, wait, saving = true) {
   const expected = golden(name, wait);
   assert.deepEqual(await differingPixels(page, expected), { count: 0, first: null }, `${name}, wait ${wait}: the canvas`);
+  if (!saving) return;
   assert.deepEqual(await differingPixels(page, expected, await save(page)), { count: 0, first: null },
     `${name}, wait ${wait}: the saved PNG`);
 }
@@ -27,16 +28,20 @@ async function assertScreen(page, name, wait) {
 describe('graphics pages', () => {
   for (const name of graphicsPrograms) {
     test(`${name}: the picture at each of the 12 waits is the golden screen, on the canvas and saved`, async () => {
-      const page = await openProgram(browser.context, name);
-      for (let wait = 1; wait <= 12; ++wait) {
-        assert.ok(await untilWaiting(page), `${name} ended before wait ${wait}`);
-        await assertScreen(page, name, wait);
-        await page.keyboard.press('x');
+      // Two runs, each saving at half of the waits: Chromium starts no more than ten downloads
+      // from one page.
+      for (const saved of [[1, 6], [7, 12]]) {
+        const page = await openProgram(browser.context, name);
+        for (let wait = 1; wait <= 12; ++wait) {
+          assert.ok(await untilWaiting(page), `${name} ended before wait ${wait}`);
+          await assertScreen(page, name, wait, wait >= saved[0] && wait <= saved[1]);
+          await page.keyboard.press('x');
+        }
+        assert.equal(await untilWaiting(page), false);
+        assert.equal(await exitStatus(page), '0');
+        assert.deepEqual(page.errors, []);
+        await page.close();
       }
-      assert.equal(await untilWaiting(page), false);
-      assert.equal(await exitStatus(page), '0');
-      assert.deepEqual(page.errors, []);
-      await page.close();
     });
   }
 

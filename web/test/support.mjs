@@ -1,7 +1,7 @@
 // What the web tests share: Chromium with a profile of its own, the built pages opened from
 // file://, and the checks of a page's picture and saves.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -24,6 +24,11 @@ export const chromiumFlags = [
 // Chromium (Debian's) with a fresh profile; close() removes the profile.
 export async function startBrowser() {
   const profile = mkdtempSync(join(tmpdir(), 'web-test-profile-'));
+  // Several downloads from one page allowed without asking, as a teacher who saves several
+  // pictures allows them once.
+  mkdirSync(join(profile, 'Default'));
+  writeFileSync(join(profile, 'Default/Preferences'),
+    JSON.stringify({ profile: { default_content_setting_values: { automatic_downloads: 1 } } }));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
