@@ -1,7 +1,7 @@
 // Puts each program's module, the page's script and styles, and for the console programs the
 // terminal, into one HTML file of its own, and writes the index page that lists them.
 //   node web/build-site.mjs MODULE_DIRECTORY SITE_DIRECTORY [TEST_PAGE_DIRECTORY]
-// With a third directory, the web tests' own program gets its page there too.
+// With a third directory, the web tests' own programs get their pages there too.
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -22,7 +22,8 @@ export const programs = [
 ];
 
 const read = (path) => readFileSync(path, 'utf8');
-const modulesOf = (name) => join(modules, name === 'range_probe' ? '../tests/web' : '', `${name}.js`);
+const testPrograms = [{ name: 'range_probe', kind: 'console' }, { name: 'graph_range_probe', kind: 'graphics' }];
+const modulesOf = (name) => join(modules, testPrograms.some((p) => p.name === name) ? '../tests/web' : '', `${name}.js`);
 const script = (text) => `<script>${text.replaceAll('</script', '<\\/script')}</script>`;
 const style = (text) => `<style>${text.replaceAll('</style', '<\\/style')}</style>`;
 const escape = (text) => text.replaceAll('&', '&amp;').replaceAll('<', '&lt;');
@@ -89,5 +90,5 @@ for (const program of programs) writeFileSync(join(site, `${program.name}.html`)
 writeFileSync(join(site, 'index.html'), index());
 if (testPages) {
   mkdirSync(testPages, { recursive: true });
-  writeFileSync(join(testPages, 'range_probe.html'), page({ name: 'range_probe', kind: 'console' }));
+  for (const program of testPrograms) writeFileSync(join(testPages, `${program.name}.html`), page(program));
 }

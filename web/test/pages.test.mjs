@@ -132,6 +132,19 @@ describe('keys', () => {
 });
 
 describe('the page around the program', () => {
+  test('a graphics program\'s run-time error shows its report below the picture', async () => {
+    const page = await openProgram(browser.context, 'graph_range_probe');
+    assert.equal(await page.isVisible('#report'), false);
+    await page.keyboard.press('x');
+    assert.equal(await untilWaiting(page), false);
+    assert.equal(await exitStatus(page), '201');
+    assert.match(await page.textContent('#report'),
+      /^Runtime error 201 at \$[0-9A-F]{16}: tartományhiba: a\(z\) 40120 érték kívül esik a\(z\) -32768\.\.32767 tartományon\n$/);
+    assert.equal(await page.isVisible('#report'), true);
+    assert.equal(await page.isVisible('#screen'), true, 'the last picture stays in view beside the report');
+    await page.close();
+  });
+
   test('a key typed as UTF-8 reaches a console program as its CP437 character', async () => {
     const page = await openProgram(browser.context, 'range_probe');
     const session = await page.context().newCDPSession(page);

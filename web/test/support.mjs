@@ -47,8 +47,8 @@ export async function startBrowser() {
 
 export const testPages = resolve(process.env.WEB_TEST_PAGES ?? join(root, 'build-web/test-pages'));
 
-// A program's page; the web tests' own program has its page apart from the site.
-export const pageUrl = (name) => pathToFileURL(join(name === 'range_probe' ? testPages : site, `${name}.html`)).href;
+// A program's page; the web tests' own programs have their pages apart from the site.
+export const pageUrl = (name) => pathToFileURL(join(name.endsWith('_probe') ? testPages : site, `${name}.html`)).href;
 
 // Opens a program's page and returns once it waits for its first key.
 export async function openProgram(context, name) {
