@@ -28,6 +28,17 @@ std::vector<std::string> command(const std::string& program, const std::vector<s
     return argv;
 }
 
+// The number of reads the process has finished, whatever it read from.
+long reads_finished(pid_t pid) {
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    for (std::string field; io >> field;) {
+        long count = 0;
+        io >> count;
+        if (field == "syscr:") return count;
+    }
+    return -1;
+}
+
 // What a shell does for a foreground command: a process group of its own that owns the terminal.
 // The leader ends as the program ended, so the test sees the program's status.
 [[noreturn]] void lead_foreground_job(int slave, int report_pid, const std::string& program,
@@ -94,6 +105,7 @@ PtySession::~PtySession() {
 }
 
 void PtySession::type(const std::string& keys) {
+    reads_before_last_key_ = reads_finished(program_);
     std::size_t typed = 0;
     while (typed < keys.size()) {
         const ssize_t written = ::write(master_, keys.data() + typed, keys.size() - typed);
@@ -148,7 +160,7 @@ static bool blocked_in(pid_t pid, const char* number, const char* descriptor) {
 }
 
 bool PtySession::wait_for_call(const char* number, const char* descriptor, bool read_output,
-                               std::chrono::milliseconds limit) {
+                               std::chrono::milliseconds limit, long after_reads) {
     const auto deadline = Clock::now() + limit;
     int settled = 0;
     while (Clock::now() < deadline) {
@@ -156,16 +168,22 @@ bool PtySession::wait_for_call(const char* number, const char* descriptor, bool 
         else std::this_thread::sleep_for(std::chrono::milliseconds(5));
         if (!running()) return false;
         // Seen twice in a row, so that a call that is about to return is not taken for a wait.
-        settled = state() == 'S' && blocked_in(program_, number, descriptor) ? settled + 1 : 0;
+        const bool blocked = state() == 'S' && blocked_in(program_, number, descriptor) &&
+                             reads_finished(program_) > after_reads;
+        settled = blocked ? settled + 1 : 0;
         if (settled >= 2) return true;
     }
     return false;
 }
 
-bool PtySession::wait_until_reading(std::chrono::milliseconds limit) { return wait_for_call("0", "0x0", true, limit); }
+// After a key, a wait counts only once a read has returned since: a program that has not yet
+// woken up for the key just typed still sits in the read that the key will end.
+bool PtySession::wait_until_reading(std::chrono::milliseconds limit) {
+    return wait_for_call("0", "0x0", true, limit, reads_before_last_key_);
+}
 
 bool PtySession::wait_until_writing_blocked(std::chrono::milliseconds limit) {
-    return wait_for_call("1", "0x1", false, limit);
+    return wait_for_call("1", "0x1", false, limit, -1);
 }
 
 int PtySession::wait_for_exit(std::chrono::milliseconds limit) {

@@ -24,9 +24,9 @@ public:
     PtySession& operator=(const PtySession&) = delete;
 
     void type(const std::string& keys);  // bytes as a keyboard sends them, as many as the program takes
-    // Waits until the program sits in a read of its standard input; false if it ended first or
-    // the time ran out.
-    bool wait_until_reading(std::chrono::milliseconds limit = std::chrono::seconds(5));
+    // Waits until the program sits in a read of its standard input that began after the last key
+    // typed; false if it ended first or the time ran out.
+    bool wait_until_reading(std::chrono::milliseconds limit = std::chrono::seconds(20));
     // Without reading what the program shows, waits until its output is stuck in a write to the
     // terminal (nobody reads the screen); false if it ended first or the time ran out.
     bool wait_until_writing_blocked(std::chrono::milliseconds limit = std::chrono::seconds(5));
@@ -43,13 +43,15 @@ public:
 
 private:
     void drain(int timeout_millis);
-    bool wait_for_call(const char* number, const char* descriptor, bool read_output, std::chrono::milliseconds limit);
+    bool wait_for_call(const char* number, const char* descriptor, bool read_output, std::chrono::milliseconds limit,
+                       long after_reads);
 
     pid_t pid_ = -1;      // the child the test waits for: the program, or its session leader
     pid_t program_ = -1;
     int master_ = -1;
     int slave_ = -1;
     int status_ = -1;
+    long reads_before_last_key_ = -1;  // reads the program had finished when the last key was typed
     std::string output_;
     struct termios initial_ {};
 };
