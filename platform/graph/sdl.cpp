@@ -41,7 +41,7 @@ using core::height;
 using core::width;
 
 // Requests from the program's thread, as SDL user events from request_base on.
-enum Request { kOpen, kClose, kShow, kEnded, kRequests };
+enum Request { open_request, close_request, show_request, ended_request, request_count };
 Uint32 request_base = 0;
 
 // The keys typed into the window, waiting for ReadKey. A full queue drops new keys, as a
@@ -125,7 +125,7 @@ void push(Request request) {
 // either: the window thread carries out the requests in order, and ReadKey waits for the picture
 // to be presented, so the program draws on while its window is being shown.
 void picture_changed() {
-    if (!show_pending.exchange(true)) push(kShow);
+    if (!show_pending.exchange(true)) push(show_request);
 }
 
 bool visible() { return window && !(SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN); }
@@ -290,10 +290,10 @@ void typed(const SDL_Event& event) {
 // Carries out one request; false when the program has ended.
 bool carry_out(Uint32 request) {
     switch (request) {
-        case kOpen: open_window(); break;
-        case kClose: close_window(); break;
-        case kShow: present_due = true; break;
-        case kEnded: return false;
+        case open_request: open_window(); break;
+        case close_request: close_window(); break;
+        case show_request: present_due = true; break;
+        case ended_request: return false;
     }
     return true;
 }
@@ -314,7 +314,7 @@ void serve() {
             case SDL_KEYDOWN:
             case SDL_TEXTINPUT: typed(event); break;
             default:
-                if (event.type >= request_base && event.type < request_base + kRequests &&
+                if (event.type >= request_base && event.type < request_base + request_count &&
                     !carry_out(event.type - request_base))
                     return;
         }
@@ -362,14 +362,14 @@ int run_program(void (*main_procedure)()) {
     } else if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         cannot_open(SDL_GetError());
     }
-    request_base = SDL_RegisterEvents(kRequests);
+    request_base = SDL_RegisterEvents(request_count);
     if (request_base == Uint32(-1)) cannot_open(SDL_GetError());
     core::on_change(picture_changed);
     serving = true;
 
     std::thread program([main_procedure] {
         main_procedure();
-        push(kEnded);
+        push(ended_request);
     });
     serve();
     program.join();
@@ -383,12 +383,12 @@ void InitGraph(Integer& driver, Integer& mode, std::string_view) {
     driver = 9;  // VGA
     mode = 2;    // its 640 × 480 mode
     core::reset();
-    if (!window_open) push(kOpen);
+    if (!window_open) push(open_request);
     window_open = true;
 }
 
 void CloseGraph() {
-    if (window_open) push(kClose);
+    if (window_open) push(close_request);
     window_open = false;
 }
 

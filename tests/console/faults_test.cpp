@@ -80,7 +80,7 @@ TEST(ConsoleFaults, ATerminalThatWentAwayUnderNohupIsAFailedWrite) {
 }
 
 TEST(ConsoleFaults, AClosedStandardInputEndsEveryWait) {
-    const auto run = testing_support::run_program(elimtrace, testing_support::kClosedInput);
+    const auto run = testing_support::run_program(elimtrace, testing_support::closed_input);
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("OK.\n"), std::string::npos);
     EXPECT_EQ(run.err, "");

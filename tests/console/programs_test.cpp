@@ -190,7 +190,7 @@ TEST(ConsoleInterruptions, ARunTimeErrorGivesTheTerminalBackAndReportsItself) {
 }
 
 TEST(ConsoleOutput, AFailedWriteIsRunTimeError101ReportedOnStandardError) {
-    for (const std::string& output : {std::string("/dev/full"), testing_support::kClosedPipe}) {
+    for (const std::string& output : {std::string("/dev/full"), testing_support::closed_pipe}) {
         const Finished run = run_program(elimtrace, "/dev/null", output);
         EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 101) << output << ": " << run.status;
         EXPECT_EQ(run.err.rfind("Runtime error 101 at $", 0), 0u) << output << ": " << run.err;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace testing_support {
@@ -11,6 +12,9 @@ struct Program {
     const char* name;
     const char* path;
 };
+
+// Test names and messages show the program's name, not its bytes.
+inline void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
 
 inline std::string program_name(const testing::TestParamInfo<Program>& info) { return info.param.name; }
 

@@ -112,8 +112,8 @@ Finished run_program(const std::string& program, const std::string& input_path, 
     if (!open_pipe(out) || !open_pipe(err) || !open_pipe(closed)) return {};
     close(closed[0]);
     Streams streams{kClose, out[1], err[1]};
-    if (input_path != kClosedInput) streams.in = open(input_path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (output_path == kClosedPipe) streams.out = closed[1];
+    if (input_path != closed_input) streams.in = open(input_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (output_path == closed_pipe) streams.out = closed[1];
     else if (!output_path.empty()) streams.out = open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());

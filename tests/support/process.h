@@ -68,13 +68,13 @@ struct Finished {
 };
 
 // Standard input closed, not merely empty.
-inline const std::string kClosedInput = "(closed)";
+inline const std::string closed_input = "(closed)";
 
 // Standard output into a pipe whose reading end is already closed, as when the reader has quit.
-inline const std::string kClosedPipe = "(closed pipe)";
+inline const std::string closed_pipe = "(closed pipe)";
 
-// Runs program with standard input from input_path (a file or device, or kClosedInput), standard output to a
-// pipe or, when output_path is given, to that file or device (or kClosedPipe); collects what
+// Runs program with standard input from input_path (a file or device, or closed_input), standard output to a
+// pipe or, when output_path is given, to that file or device (or closed_pipe); collects what
 // reaches the pipes.
 Finished run_program(const std::string& program, const std::string& input_path = "/dev/null",
                      const std::string& output_path = "", const std::vector<std::string>& arguments = {},
