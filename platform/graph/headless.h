@@ -1,10 +1,10 @@
 // The graphics library without a window, for tests and for pictures of the programs: the same
-// calls as graph.h, keys taken from a script, and the picture readable at any time.
+// calls as graph.h, keys taken from a script, and the picture readable at any time (and in PNG
+// files through headless_png.h).
 #pragma once
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 namespace graph::headless {
 
@@ -30,10 +30,5 @@ void reset();
 const std::uint8_t* framebuffer();
 std::uint8_t pixel(int x, int y);  // the colour number at absolute column x, row y
 std::uint32_t rgb(int colour);     // the palette: 0xRRGGBB of colour number 0..15
-
-// PNG files of the picture (8-bit, the 16 colours as its palette). read_png gives the colour
-// numbers of a picture of this size whose every pixel is one of the 16 colours, or nothing.
-bool write_png(const char* path);
-std::vector<std::uint8_t> read_png(const char* path);
 
 }  // namespace graph::headless

@@ -12,15 +12,15 @@
 // exposed, resized, maximised), so a picture drawn while the window was minimised or on another
 // workspace appears the moment the window does, and no wait ever depends on the window being
 // seen.
+//
+// What differs between systems (the display, the program's name, the end of the process) is in
+// the system's own file behind sdl_system.h.
 #include <SDL.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -30,9 +30,7 @@
 #include "platform/graph/core.h"
 #include "platform/graph/graph.h"
 #include "platform/graph/sdl_keys.h"
-
-// After everything else: Xlib's macros (None, Bool, Status) would break the headers above.
-#include <X11/Xlib.h>
+#include "platform/graph/sdl_system.h"
 
 namespace graph {
 namespace {
@@ -95,23 +93,16 @@ std::vector<Uint32> row;  // one row of the window in ARGB8888, for a surface of
 
 // The window could not open, or could not stay: one line on standard error, status 1.
 [[noreturn]] void window_failed(const char* what, const std::string& reason) {
-    std::fprintf(stderr, "%s: a grafikus ablak %s: %s\n", program_invocation_short_name, what, reason.c_str());
+    std::fprintf(stderr, "%s: a grafikus ablak %s: %s\n", sdl_system::program_name(), what, reason.c_str());
     std::fflush(stderr);
-    _exit(1);
+    sdl_system::end_process(1);
 }
 
 [[noreturn]] void cannot_open(const std::string& reason) { window_failed("nem nyitható meg", reason); }
 
-// The display gone under the program (the X server killed, the session ended). Xlib's own
-// handler would say so in English and call exit, which cannot end a process whose other thread
-// waits for a key.
-int display_lost(Display* display) {
-    window_failed("megszűnt", std::string("megszakadt a kapcsolat a kijelzővel (") + DisplayString(display) + ")");
-}
-
 [[noreturn]] void window_closed() {
     std::fflush(nullptr);
-    _exit(0);
+    sdl_system::end_process(0);
 }
 
 void push(Request request) {
@@ -265,7 +256,7 @@ void open_window() {
         if (had_focus) SDL_RaiseWindow(window), SDL_SetWindowInputFocus(window);
     } else {
         const int scale = opening_scale();
-        window = SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        window = SDL_CreateWindow(sdl_system::program_name(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   width * scale, height * scale, SDL_WINDOW_RESIZABLE);
         if (!window) cannot_open(SDL_GetError());
         SDL_SetWindowMinimumSize(window, width, height);
@@ -322,46 +313,15 @@ void serve() {
     }
 }
 
-// Whether an environment variable is set to something.
-bool named(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && *value;
-}
-
-// SDL's drivers for the displays named, in SDL's own order of preference.
-std::string display_drivers() {
-    std::string drivers = named("DISPLAY") ? "x11" : "";
-    if (named("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
-    return drivers;
-}
-
-// The displays named, as the environment names them: "DISPLAY=:1, WAYLAND_DISPLAY=wayland-0".
-std::string displays_named() {
-    std::string names;
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
-        if (named(variable)) names += (names.empty() ? "" : ", ") + std::string(variable) + "=" + std::getenv(variable);
-    return names;
-}
-
 }  // namespace
+
+void sdl_system::window_lost(const std::string& reason) { window_failed("megszűnt", reason); }
 
 int run_program(void (*main_procedure)()) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");      // Ctrl-C in the terminal stops the program as usual
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // a program waiting for a key keeps no one awake
-    XSetIOErrorHandler(display_lost);                    // SDL loads this same libX11
-    // SDL tries only the drivers of the displays named: where none can be reached it would fall
-    // back to its offscreen driver, and the program would wait for keys in a window no one sees.
-    // Without a display SDL would give only a vague reason. A video driver named outright is
-    // left to SDL to find.
-    if (!named("SDL_VIDEODRIVER")) {
-        const std::string drivers = display_drivers();
-        if (drivers.empty()) cannot_open("nincs kijelző (sem a DISPLAY, sem a WAYLAND_DISPLAY nincs beállítva)");
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) cannot_open("a kijelző nem érhető el (" + displays_named() + ")");
-    } else if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        cannot_open(SDL_GetError());
-    }
+    if (const std::string why_not = sdl_system::start_video(); !why_not.empty()) cannot_open(why_not);
     request_base = SDL_RegisterEvents(request_count);
     if (request_base == Uint32(-1)) cannot_open(SDL_GetError());
     core::on_change(picture_changed);

@@ -95,14 +95,13 @@ void RealWindow::TearDown() {
     if (x_) XCloseDisplay(x_);
 }
 
-XWindow RealWindow::find_window(const std::string& title, XWindow other) {
-    const auto deadline = Clock::now() + milliseconds(10000);
-    while (Clock::now() < deadline) {
+XWindow RealWindow::find_window(const std::string& title, XWindow other, milliseconds limit) {
+    const auto deadline = Clock::now() + limit;
+    for (;;) {
         const XWindow found = find_below(x_, DefaultRootWindow(x_), title, other);
-        if (found) return found;
+        if (found || Clock::now() >= deadline) return found;
         std::this_thread::sleep_for(milliseconds(2));
     }
-    return 0;
 }
 
 std::string RealWindow::difference(XWindow window, const Picture& picture) {

@@ -44,8 +44,8 @@ protected:
     void TearDown() override;
 
     // The visible window titled title (at any depth, a window manager having framed it), other
-    // than the one given; 0 when none appears in time.
-    XWindow find_window(const std::string& title, XWindow other = 0);
+    // than the one given; 0 when none appears within limit.
+    XWindow find_window(const std::string& title, XWindow other = 0, milliseconds limit = milliseconds(10000));
 
     // Whether the window shows the picture at the largest whole factor that fits its size,
     // centred on black; otherwise why not.

@@ -6,6 +6,7 @@
 
 #include "platform/cp437.h"
 #include "platform/graph/headless.h"
+#include "platform/graph/headless_png.h"
 #include "plotting/screen.h"
 #include "tests/plotting/screen.h"
 #include "tests/plotting/screens.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/graph/headless.h"
+#include "platform/graph/headless_png.h"
 #include "tests/plotting/screens.h"
 
 namespace {

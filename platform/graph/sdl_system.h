@@ -1,0 +1,24 @@
+// What the SDL window backend needs of the system it runs on: the program's name, SDL's video
+// started on the system's display, and the end of the process. One file a system gives these:
+// sdl_x11.cpp (Linux and the like: X11 or Wayland) and sdl_windows.cpp.
+#pragma once
+
+#include <string>
+
+namespace graph::sdl_system {
+
+// The program's name, for the window's title and the failure messages.
+const char* program_name();
+
+// Starts SDL's video on the system's display (the hints common to every system already set):
+// empty when it has started, otherwise why not, in Hungarian.
+std::string start_video();
+
+// Ends the process at once with this status, without the static destructors (the program's
+// thread may still be waiting on objects they would destroy) and without flushing the streams.
+[[noreturn]] void end_process(int status);
+
+// Given by the backend: the window could not stay (the display lost): one line, status 1.
+[[noreturn]] void window_lost(const std::string& reason);
+
+}  // namespace graph::sdl_system

@@ -1,0 +1,51 @@
+// The SDL window backend's system part on Windows: SDL's own Windows video driver, the
+// program's name from its file name, the process ended as _exit ends it on Linux.
+#include <SDL.h>
+#include <windows.h>
+
+#include <string>
+
+#include "platform/graph/sdl_system.h"
+
+namespace graph::sdl_system {
+namespace {
+
+// The file name of the program's module without its folder and without ".exe", in UTF-8.
+std::string module_name() {
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    if (length == 0 || length == MAX_PATH) return "program";
+    std::wstring name(path, length);
+    name.erase(0, name.find_last_of(L"\\/") + 1);  // npos + 1 is 0: no folder
+    if (name.size() > 4 && CompareStringOrdinal(name.c_str() + name.size() - 4, 4, L".exe", 4, TRUE) == CSTR_EQUAL)
+        name.resize(name.size() - 4);
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, name.c_str(), int(name.size()), nullptr, 0, nullptr, nullptr);
+    std::string utf8(std::size_t(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, name.c_str(), int(name.size()), utf8.data(), bytes, nullptr, nullptr);
+    return utf8;
+}
+
+}  // namespace
+
+const char* program_name() {
+    static const std::string name = module_name();
+    return name.c_str();
+}
+
+std::string start_video() {
+    // The program's own main runs, not SDL's: the programs do not include SDL_main.h.
+    SDL_SetMainReady();
+    // Pixels of the screen's own size, so that Windows' display scaling does not blur the
+    // picture that is scaled here by whole factors.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    return SDL_Init(SDL_INIT_VIDEO) == 0 ? "" : SDL_GetError();
+}
+
+// TerminateProcess, not ExitProcess: ExitProcess stops the other threads where they are and then
+// lets the C run-time clean up, which can wait for ever for a lock the program's thread held.
+void end_process(int status) {
+    TerminateProcess(GetCurrentProcess(), UINT(status));
+    ExitProcess(UINT(status));  // not reached: the calling thread goes with its process
+}
+
+}  // namespace graph::sdl_system
