@@ -1,0 +1,124 @@
+// quadplot.exe and quadsketch.exe under wine in a virtual X server: at each of the twelve waits
+// the window, read back from the server, shows the golden screen at the window's scale; twelve
+// keys end the program with status 0, also when typed ahead all at once, and closing the window
+// through the window manager ends it with status 0 too.
+//
+// Under a window manager (openbox), as on a desktop: without one, wine waits two seconds for it
+// each time a window is hidden or shown, and only a click gives a wine window the keyboard.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/graph/headless_png.h"
+#include "tests/graph/real_window.h"
+#include "tests/plotting/screens.h"
+#include "tests/support/named_program.h"
+
+namespace {
+
+using namespace graph_test;
+
+using testing_support::Program;
+
+const Program programs[] = {
+    {"quadplot", WINDOWS_PROGRAMS "/quadplot.exe"},
+    {"quadsketch", WINDOWS_PROGRAMS "/quadsketch.exe"},
+};
+
+// Wine's first window of a run may take seconds: its services start with the program.
+constexpr milliseconds first_window_limit(60000);
+
+class WineWindow : public RealWindow, public testing::WithParamInterface<Program> {
+protected:
+    static void SetUpTestSuite() { start_display(true); }
+
+    // The golden screen at the start of the wait.
+    static Picture golden(const Program& program, int wait) {
+        return graph::headless::read_png(plotting_tests::golden_path(program.name, wait).c_str());
+    }
+
+    // The program's visible window once it shows the picture; 0 when none does in time, why
+    // saying how the last one differed.
+    XWindow showing(const Program& program, const Picture& picture, milliseconds limit, std::string* why) {
+        const auto deadline = Clock::now() + limit;
+        do {
+            const XWindow window = find_window(program.name, 0, milliseconds(0));
+            *why = window ? difference(window, picture) : "no window";
+            if (why->empty()) return window;
+            std::this_thread::sleep_for(milliseconds(5));
+        } while (Clock::now() < deadline);
+        return 0;
+    }
+
+    static void run_under_wine(const Program& program, std::unique_ptr<Child>* run) {
+        ASSERT_EQ(access(program.path, R_OK), 0) << program.path << " is missing: scripts/build-windows makes it";
+        *run = std::make_unique<Child>(std::vector<std::string>{WINE_RUN, program.path});
+    }
+};
+
+TEST_P(WineWindow, ShowsTheGoldenScreenAtEachWaitAndEndsAfterTwelveKeys) {
+    const Program& program = GetParam();
+    std::unique_ptr<Child> run;
+    ASSERT_NO_FATAL_FAILURE(run_under_wine(program, &run));
+    const auto start = Clock::now();
+    for (int wait = 1; wait <= 12; ++wait) {
+        const Picture picture = golden(program, wait);
+        ASSERT_EQ(picture.size(), 640u * 480u) << "no golden screen for wait " << wait;
+        std::string why;
+        const XWindow window = showing(program, picture, wait == 1 ? first_window_limit : milliseconds(10000), &why);
+        ASSERT_NE(window, 0u) << "wait " << wait << ": " << why;
+        if (wait == 1) std::printf("%s: start to first picture under wine: %.0f ms\n", program.name, ms_since(start));
+        if (wait == 12) {
+            EXPECT_EQ(run->status(milliseconds(300)), -1) << "ended after eleven keys";
+        }
+        // Given the keyboard once, as by a click, the window takes it back each time a stage
+        // shows it again.
+        if (wait == 1) {
+            ASSERT_NO_FATAL_FAILURE(activate(window));
+        } else {
+            ASSERT_TRUE(until([&] { return focused(window); })) << "wait " << wait << ": the keyboard went elsewhere";
+        }
+        type({"space"});
+    }
+    const int status = run->status(milliseconds(10000));
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_P(WineWindow, ClosingTheWindowEndsTheProgramWithStatusZero) {
+    const Program& program = GetParam();
+    std::unique_ptr<Child> run;
+    ASSERT_NO_FATAL_FAILURE(run_under_wine(program, &run));
+    std::string why;
+    const XWindow window = showing(program, golden(program, 1), first_window_limit, &why);
+    ASSERT_NE(window, 0u) << why;
+    wmctrl({"-c", std::to_string(window)});
+    const int status = run->status(milliseconds(10000));
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Twelve keys typed at once into the first window: they are queued, survive the closing and
+// reopening of the window at each stage, and end the twelve waits.
+TEST_P(WineWindow, EndsAfterTwelveKeysTypedAhead) {
+    const Program& program = GetParam();
+    std::unique_ptr<Child> run;
+    ASSERT_NO_FATAL_FAILURE(run_under_wine(program, &run));
+    std::string why;
+    const XWindow window = showing(program, golden(program, 1), first_window_limit, &why);
+    ASSERT_NE(window, 0u) << why;
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    type({"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "a", "b"});
+    const int status = run->status(milliseconds(10000));
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WineWindow, testing::ValuesIn(programs), testing_support::program_name);
+
+}  // namespace
