@@ -5,9 +5,16 @@
 
 #include <cstdio>
 
+// The device that gives end of file at once.
+#ifdef _WIN32
+static const char* const no_device = "NUL";
+#else
+static const char* const no_device = "/dev/null";
+#endif
+
 std::string console_output_of(const std::function<void()>& code) {
     static const int no_input = [] {
-        const int fd = open("/dev/null", O_RDONLY);
+        const int fd = open(no_device, O_RDONLY);
         dup2(fd, STDIN_FILENO);
         return fd;
     }();

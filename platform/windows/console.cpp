@@ -1,0 +1,187 @@
+// The console on Windows: standard input and output, the console's modes taken while the program
+// runs (platform/windows/console_modes.h), and keys turned into the bytes a terminal sends for
+// them, so that the layer above decodes them as it does on every system:
+//   a character              its UTF-8 bytes (Enter 13, Backspace 8, Tab 9, Ctrl-letter 1-26)
+//   Esc                      ESC
+//   Alt with a character     ESC and the character
+//   Up Down Right Left       ESC [ A, ESC [ B, ESC [ C, ESC [ D
+//   Home End                 ESC [ H, ESC [ F
+//   Insert Delete            ESC [ 2 ~, ESC [ 3 ~
+//   Page Up Page Down        ESC [ 5 ~, ESC [ 6 ~
+//   F1-F4                    ESC O P, ESC O Q, ESC O R, ESC O S
+//   F5-F12                   ESC [ 15 ~, 17 ~, 18 ~, 19 ~, 20 ~, 21 ~, 23 ~, 24 ~
+// A modifier alone, and any other key without a character, is no key.
+#include <windows.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+#include "platform/host.h"
+#include "platform/runtime.h"
+#include "platform/windows/console_modes.h"
+
+namespace host {
+namespace {
+
+constexpr std::string_view home_and_clear = "\x1b[H\x1b[2J";  // cursor home, clear the whole screen
+constexpr int standard_output = 1;
+
+constexpr std::size_t longest_key = 8;  // the bytes of one key: "\x1b[15~", a character's UTF-8
+
+// The key read last: its bytes, and how many more times it is pressed (a key held down repeats).
+char key[longest_key];
+std::size_t key_length = 0;
+unsigned key_repeats = 0;
+wchar_t high_surrogate = 0;  // the first half of a character beyond U+FFFF, waiting for its second
+
+std::size_t put_code_point(char32_t c, char* out) {
+    if (c < 0x80) {
+        out[0] = char(c);
+        return 1;
+    }
+    if (c < 0x800) {
+        out[0] = char(0xC0 | (c >> 6));
+        out[1] = char(0x80 | (c & 0x3F));
+        return 2;
+    }
+    if (c < 0x10000) {
+        out[0] = char(0xE0 | (c >> 12));
+        out[1] = char(0x80 | ((c >> 6) & 0x3F));
+        out[2] = char(0x80 | (c & 0x3F));
+        return 3;
+    }
+    out[0] = char(0xF0 | (c >> 18));
+    out[1] = char(0x80 | ((c >> 12) & 0x3F));
+    out[2] = char(0x80 | ((c >> 6) & 0x3F));
+    out[3] = char(0x80 | (c & 0x3F));
+    return 4;
+}
+
+// The sequence of a key that has no character, or an empty one.
+std::string_view sequence_of(WORD virtual_key) {
+    switch (virtual_key) {
+        case VK_UP: return "\x1b[A";
+        case VK_DOWN: return "\x1b[B";
+        case VK_RIGHT: return "\x1b[C";
+        case VK_LEFT: return "\x1b[D";
+        case VK_HOME: return "\x1b[H";
+        case VK_END: return "\x1b[F";
+        case VK_INSERT: return "\x1b[2~";
+        case VK_DELETE: return "\x1b[3~";
+        case VK_PRIOR: return "\x1b[5~";
+        case VK_NEXT: return "\x1b[6~";
+        case VK_F1: return "\x1bOP";
+        case VK_F2: return "\x1bOQ";
+        case VK_F3: return "\x1bOR";
+        case VK_F4: return "\x1bOS";
+        case VK_F5: return "\x1b[15~";
+        case VK_F6: return "\x1b[17~";
+        case VK_F7: return "\x1b[18~";
+        case VK_F8: return "\x1b[19~";
+        case VK_F9: return "\x1b[20~";
+        case VK_F10: return "\x1b[21~";
+        case VK_F11: return "\x1b[23~";
+        case VK_F12: return "\x1b[24~";
+        default: return {};
+    }
+}
+
+// The bytes of a key event into key; false when the event is no key press.
+bool take_key(const KEY_EVENT_RECORD& event) {
+    const wchar_t c = event.uChar.UnicodeChar;
+    const bool alt = event.dwControlKeyState & (LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED);
+    const bool ctrl = event.dwControlKeyState & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED);
+    key_length = 0;
+    key_repeats = event.wRepeatCount > 0 ? event.wRepeatCount : 1;
+    // A character typed as Alt and its code on the number pad arrives as Alt is let go.
+    const bool alt_code = !event.bKeyDown && event.wVirtualKeyCode == VK_MENU && c != 0;
+    if (!event.bKeyDown && !alt_code) return false;
+    if (event.wVirtualKeyCode == VK_ESCAPE) {  // Esc: some consoles give it no character
+        key[key_length++] = '\x1b';
+        return true;
+    }
+    if (c == 0) {
+        const std::string_view sequence = sequence_of(event.wVirtualKeyCode);
+        std::memcpy(key, sequence.data(), sequence.size());
+        key_length = sequence.size();
+        return key_length > 0;
+    }
+    if (c >= 0xD800 && c < 0xDC00) {
+        high_surrogate = c;
+        return false;
+    }
+    char32_t code_point = c;
+    if (c >= 0xDC00 && c < 0xE000) {
+        if (high_surrogate == 0) return false;
+        code_point = 0x10000 + ((char32_t(high_surrogate) - 0xD800) << 10) + (c - 0xDC00);
+    }
+    high_surrogate = 0;
+    if (alt && !ctrl && !alt_code) key[key_length++] = '\x1b';  // Right Alt with Ctrl is AltGr: a character
+    key_length += put_code_point(code_point, key + key_length);
+    return true;
+}
+
+// One key press a call: a key's bytes come together, and never together with the next key's,
+// so that Esc typed ahead of a letter stays two keys.
+int read_console_key(unsigned char* buffer, std::size_t size, bool wait) {
+    if (!wait) return -1;
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    while (key_repeats == 0) {
+        INPUT_RECORD record;
+        DWORD got = 0;
+        if (!ReadConsoleInputW(input, &record, 1, &got)) return 0;  // the console went away: the end
+        if (got == 1 && record.EventType == KEY_EVENT && take_key(record.Event.KeyEvent)) break;
+        key_repeats = 0;
+    }
+    --key_repeats;
+    const std::size_t length = key_length < size ? key_length : size;
+    std::memcpy(buffer, key, length);
+    return int(length);
+}
+
+// A pipe or a file: its bytes as they come, each one a key.
+int read_bytes(unsigned char* buffer, std::size_t size) {
+    DWORD got = 0;
+    if (!ReadFile(GetStdHandle(STD_INPUT_HANDLE), buffer, DWORD(size), &got, nullptr)) return 0;
+    return int(got);  // 0 at the end of a file, a closed pipe or no standard input at all
+}
+
+// Without escape sequences: the console's own calls blank the visible window and home the cursor.
+bool clear_window() {
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!GetConsoleScreenBufferInfo(output, &info)) return false;
+    const SMALL_RECT window = info.srWindow;
+    const DWORD width = DWORD(window.Right - window.Left + 1);
+    for (SHORT row = window.Top; row <= window.Bottom; ++row) {
+        DWORD done;
+        const COORD start = {window.Left, row};
+        if (!FillConsoleOutputCharacterW(output, L' ', width, start, &done) ||
+            !FillConsoleOutputAttribute(output, info.wAttributes, width, start, &done))
+            return false;
+    }
+    return SetConsoleCursorPosition(output, {window.Left, window.Top});
+}
+
+}  // namespace
+
+bool open_console() {
+    console_modes::take();
+    return console_modes::input_is_console();
+}
+
+bool clear_screen() {
+    if (!console_modes::output_is_console()) return true;
+    if (console_modes::output_takes_sequences()) return rt::write_all(standard_output, home_and_clear);
+    if (clear_window()) return true;
+    errno = EIO;
+    return false;
+}
+
+int read_input(unsigned char* buffer, std::size_t size, bool wait) {
+    if (console_modes::input_is_console()) return read_console_key(buffer, size, wait);
+    return wait ? read_bytes(buffer, size) : -1;
+}
+
+}  // namespace host

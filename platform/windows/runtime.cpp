@@ -1,0 +1,94 @@
+// The run-time system on Windows: the standard handles written whole (text to a console as
+// UTF-16, so that no code page stands between the program and the screen; to a file or a pipe as
+// the very bytes, with no carriage return added), code addresses relative to the executable, and
+// the end of the process.
+#include <windows.h>
+
+#include <cerrno>
+
+#include "platform/host.h"
+#include "platform/runtime.h"
+
+namespace rt {
+namespace {
+
+// The errno value that tells the console layer why a write failed.
+int error_number(DWORD error) {
+    switch (error) {
+        case ERROR_BROKEN_PIPE:
+        case ERROR_NO_DATA:
+        case ERROR_PIPE_NOT_CONNECTED: return EPIPE;  // the reading end of the pipe is closed (wine says "not connected")
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+        case ERROR_INVALID_HANDLE:
+        case ERROR_ACCESS_DENIED: return EBADF;
+        default: return EIO;
+    }
+}
+
+bool fail(DWORD error) {
+    errno = error_number(error);
+    return false;
+}
+
+// UTF-8 text to the console in pieces that end at a character's end.
+bool write_console(HANDLE console, std::string_view text) {
+    wchar_t wide[1024];
+    while (!text.empty()) {
+        std::size_t length = text.size() < sizeof wide / sizeof wide[0] ? text.size() : sizeof wide / sizeof wide[0];
+        while (length < text.size() && length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+            --length;  // the piece ends before a continuation byte
+        const int count = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(length), wide, int(sizeof wide / sizeof wide[0]));
+        for (int done = 0; done < count;) {
+            DWORD written = 0;
+            if (!WriteConsoleW(console, wide + done, DWORD(count - done), &written, nullptr)) return fail(GetLastError());
+            if (written == 0) return fail(ERROR_WRITE_FAULT);
+            done += int(written);
+        }
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
+}  // namespace
+
+// Standard output (1) or standard error (2), whatever the handle is now: a test may redirect it.
+bool write_all(int fd, std::string_view text) {
+    const HANDLE handle = GetStdHandle(fd == 2 ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return fail(ERROR_INVALID_HANDLE);
+    DWORD mode;
+    if (GetConsoleMode(handle, &mode)) return write_console(handle, text);
+    while (!text.empty()) {
+        const DWORD piece = text.size() < 0x40000000 ? DWORD(text.size()) : 0x40000000;
+        DWORD written = 0;
+        if (!WriteFile(handle, text.data(), piece, &written, nullptr)) return fail(GetLastError());
+        if (written == 0) return fail(ERROR_WRITE_FAULT);
+        text.remove_prefix(written);
+    }
+    return true;
+}
+
+}  // namespace rt
+
+namespace host {
+
+// Code addresses are reported relative to the base of the executable, so that the same check
+// gives the same address wherever Windows loads it (addr2line takes the address plus the image
+// base the linker chose). The report names the byte before the return address, inside the call.
+std::uintptr_t code_offset(const void* where) {
+    const auto address = reinterpret_cast<std::uintptr_t>(where) - 1;
+    HMODULE module = nullptr;
+    if (GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                           static_cast<LPCWSTR>(where), &module))
+        return address - reinterpret_cast<std::uintptr_t>(module);
+    return address;
+}
+
+// Ends the process at once, without the exit handlers; what was written is already in the
+// system's hands.
+void stop(int status) {
+    TerminateProcess(GetCurrentProcess(), UINT(status));
+    ExitProcess(UINT(status));
+}
+
+}  // namespace host
