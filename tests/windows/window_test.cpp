@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -35,7 +36,13 @@ constexpr milliseconds first_window_limit(60000);
 
 class WineWindow : public RealWindow, public testing::WithParamInterface<Program> {
 protected:
-    static void SetUpTestSuite() { start_display(true); }
+    // Wine's prefix of the window tests, not the one the other wine tests share: a wine program
+    // started with no display there (a console test) makes wine's desktop one with no display
+    // for as long as wine's server stays up, and a window opened on it is never seen.
+    static void SetUpTestSuite() {
+        start_display(true);
+        setenv("NUMTEACH_WINEPREFIX", WINDOW_WINEPREFIX, 1);
+    }
 
     // The golden screen at the start of the wait.
     static Picture golden(const Program& program, int wait) {
