@@ -1,0 +1,193 @@
+// The three console programs and the console probe, cross-built for Windows and run under wine:
+// from no input, the very bytes the Linux programs write; in a terminal (wine's console on a
+// pseudo-terminal), the same waits and keys as on Linux, and the console's modes given back on
+// every way out, as a witness program in the same console sees them.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <chrono>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/process.h"
+#include "tests/support/pty_session.h"
+
+using testing_support::Finished;
+using testing_support::PtySession;
+using testing_support::run_program;
+
+namespace {
+
+using std::chrono::seconds;
+
+const std::string wine_run = WINE_RUN;
+const std::string elimtrace_exe = WINDOWS_PROGRAMS "/elimtrace.exe";
+const std::string fittrace_exe = WINDOWS_PROGRAMS "/fittrace.exe";
+const std::string fitsilent_exe = WINDOWS_PROGRAMS "/fitsilent.exe";
+const std::string probe_exe = WINDOWS_TESTS "/console_probe.exe";
+const std::string witness_exe = WINDOWS_TESTS "/console_witness.exe";
+
+constexpr int wine_seconds = 60;  // wine's first start in a fresh prefix takes many seconds
+
+const std::string residual_ok = "vektoregyenlet teljesül 0.000000001-pontossággal? OK.";
+const std::string pass_through_ok = "állítás teljesül 0.000000001-pontossággal? OK.";
+
+bool exited_with(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
+
+// Wine's server and services up, and its prefix made, before the first program: what the programs
+// write is then theirs alone.
+class WineStarted : public testing::Environment {
+    void SetUp() override { run_program(wine_run, "/dev/null", "", {"--start"}, wine_seconds); }
+};
+const auto* const wine_started = testing::AddGlobalTestEnvironment(new WineStarted);
+
+TEST(WindowsConsole, TranscriptsFromNoInputAreTheLinuxProgramsOwnBytes) {
+    const struct {
+        std::string windows, linux_program;
+    } cases[] = {{elimtrace_exe, ELIMTRACE_PATH}, {fittrace_exe, FITTRACE_PATH}, {fitsilent_exe, FITSILENT_PATH}};
+    for (const auto& c : cases) {
+        const Finished on_linux = run_program(c.linux_program);
+        ASSERT_NE(on_linux.out.find("OK.\n"), std::string::npos) << c.linux_program;
+        const Finished on_windows = run_program(wine_run, "/dev/null", "", {c.windows}, wine_seconds);
+        EXPECT_EQ(on_windows.status, 0) << c.windows;
+        EXPECT_EQ(on_windows.out, on_linux.out) << c.windows;
+        EXPECT_EQ(on_windows.err, "") << c.windows;
+    }
+}
+
+TEST(WindowsConsole, AFailedWriteIsRunTimeError101ReportedOnStandardError) {
+    const struct {
+        std::string output, reason;
+    } cases[] = {{testing_support::closed_pipe, "a kimenetet olvasó program már nem fogad adatot"},
+                 {"/dev/full", "a kimenet eszköze megtelt"}};
+    for (const auto& c : cases) {
+        const Finished run = run_program(wine_run, "/dev/null", c.output, {elimtrace_exe}, wine_seconds);
+        EXPECT_TRUE(exited_with(run.status, 101)) << c.output << ": " << run.status;
+        EXPECT_EQ(run.err.rfind("Runtime error 101 at $", 0), 0u) << c.output << ": " << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.output << ": " << run.err;
+    }
+}
+
+TEST(WindowsConsole, ARangeCheckReportsTheValueAndItsRangeAndEndsWith201) {
+    const Finished run = run_program(wine_run, "/dev/null", "", {probe_exe, "range"}, wine_seconds);
+    EXPECT_TRUE(exited_with(run.status, 201)) << run.status;
+    EXPECT_TRUE(std::regex_match(run.out, std::regex("ready\nRuntime error 201 at \\$[0-9A-F]{16}: tartományhiba: "
+                                                     "a\\(z\\) 40002 érték kívül esik a\\(z\\) -32768\\.\\.32767 "
+                                                     "tartományon\n")))
+        << run.out;
+}
+
+// A Windows program in wine's console on a fresh pseudo-terminal, run by the witness, which
+// reports at the end how it left the console. The console draws the screen with escape sequences
+// of its own: what it shows is read with those and the carriage returns taken out.
+class WineConsole {
+public:
+    WineConsole(const std::string& program, const std::vector<std::string>& arguments = {})
+        : session_(wine_run, with_witness(program, arguments)) {}
+
+    // Waits until the screen has shown text (from the start of the run); false if it did not in time.
+    bool shows(const std::string& text, seconds limit = seconds(wine_seconds)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (screen().find(text) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+    std::string screen() {
+        static const std::regex drawing("\x1b\\[[0-9;?]*[A-Za-z]|\r");
+        return std::regex_replace(session_.output(), drawing, "");
+    }
+
+    void type(const std::string& keys) { session_.type(keys); }
+    bool running() { return session_.running(); }
+    int wait_for_exit() { return session_.wait_for_exit(seconds(wine_seconds)); }
+
+private:
+    // Wine's drive Z: is the root of the file system.
+    static std::vector<std::string> with_witness(const std::string& program, const std::vector<std::string>& arguments) {
+        std::vector<std::string> argv{witness_exe, "Z:" + program};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        return argv;
+    }
+
+    PtySession session_;
+};
+
+std::string witness_line(const char* status) {
+    return std::string("witness: status ") + status + ", console as before";
+}
+
+TEST(WindowsConsoleInATerminal, EachProgramEndsAfterItsPausesWithKeysTypedAheadUnechoed) {
+    // fittrace pauses at its first system, after its 9 steps and 5 row exchanges, and twice at the end.
+    const struct {
+        std::string program;
+        int presses;
+        std::string first, last;  // shown before the first wait and before the last
+    } cases[] = {{elimtrace_exe, 6, "**** Kezdetben. ****", residual_ok},
+                 {fitsilent_exe, 2, "12.=-167.00", pass_through_ok},
+                 {fittrace_exe, 1 + 9 + 5 + 2, "**** Kezdetben. ****", pass_through_ok}};
+    for (const auto& c : cases) {
+        WineConsole console(c.program);
+        ASSERT_TRUE(console.shows(c.first)) << c.program << ":\n" << console.screen();
+        std::string keys;
+        for (int i = 1; i < c.presses; ++i) keys += i % 2 ? '#' : '%';
+        console.type(keys);  // all but one, typed ahead
+        ASSERT_TRUE(console.shows(c.last)) << c.program << ":\n" << console.screen();
+        std::this_thread::sleep_for(seconds(1));
+        EXPECT_TRUE(console.running()) << c.program << " ended before its last key";
+        console.type("%");
+        EXPECT_TRUE(console.shows(witness_line("0"))) << c.program << ":\n" << console.screen();
+        EXPECT_TRUE(exited_with(console.wait_for_exit(), 0)) << c.program;
+        EXPECT_EQ(console.screen().find_first_of("#%"), std::string::npos) << c.program << ": a typed key was echoed";
+    }
+}
+
+TEST(WindowsConsoleInATerminal, EachKeyEndsOneWait) {
+    // Up arrow, F5, é, Esc alone, Alt-x, F1, € (not in code page 437): each the character its
+    // wait reports, Esc for the keys without one, é as its CP437 code, '?' for €.
+    const struct {
+        std::string key, reported;
+    } keys[] = {{"\x1b[A", "27"}, {"\x1b[15~", "27"}, {"\xc3\xa9", "130"}, {"\x1b", "27"},
+                {"\x1bx", "27"},  {"\x1bOP", "27"},   {"\xe2\x82\xac", "63"}};
+    WineConsole console(probe_exe, {"keys", "7"});
+    std::string expected = "ready\n";
+    ASSERT_TRUE(console.shows(expected)) << console.screen();
+    for (const auto& k : keys) {
+        console.type(k.key);
+        expected += k.reported + "\n";
+        EXPECT_TRUE(console.shows(expected)) << "after " << k.reported << ":\n" << console.screen();
+    }
+    EXPECT_TRUE(console.shows(witness_line("0"))) << console.screen();
+    EXPECT_TRUE(exited_with(console.wait_for_exit(), 0));
+}
+
+TEST(WindowsConsoleInATerminal, CtrlCAndARunTimeErrorEndTheRunAndGiveTheConsoleBack) {
+    const struct {
+        const char* how;
+        std::string program;
+        std::vector<std::string> arguments;
+        std::string shown_before;  // at the wait where the key ends the run
+        std::string key;
+        const char* status;  // in hex, as the witness reports it
+        std::string shown_after;
+    } cases[] = {{"Ctrl-C", elimtrace_exe, {}, "  3:  0.00  1.50  1.50 =  3.00\n", "\x03", "C000013A", ""},
+                 {"run-time error", probe_exe, {"range"}, "ready", "x", "C9", "Runtime error 201 at $"}};
+    for (const auto& c : cases) {
+        WineConsole console(c.program, c.arguments);
+        ASSERT_TRUE(console.shows("\n")) << c.how << ":\n" << console.screen();
+        if (c.key == "\x03") console.type("x");  // Ctrl-C at the second wait
+        ASSERT_TRUE(console.shows(c.shown_before)) << c.how << ":\n" << console.screen();
+        console.type(c.key);
+        EXPECT_TRUE(console.shows(witness_line(c.status))) << c.how << ":\n" << console.screen();
+        EXPECT_TRUE(exited_with(console.wait_for_exit(), int(std::stoul(c.status, nullptr, 16) & 0xFF))) << c.how;
+        EXPECT_NE(console.screen().find(c.shown_after), std::string::npos) << c.how << ":\n" << console.screen();
+    }
+}
+
+}  // namespace
