@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <thread>
@@ -79,6 +81,18 @@ TEST(WindowsConsole, ARangeCheckReportsTheValueAndItsRangeAndEndsWith201) {
                                                      "a\\(z\\) 40002 érték kívül esik a\\(z\\) -32768\\.\\.32767 "
                                                      "tartományon\n")))
         << run.out;
+}
+
+TEST(WindowsConsole, InputThatIsNoConsoleGivesAKeyForEachByte) {
+    const std::string keys = testing::TempDir() + "windows_console_keys";
+    {
+        std::ofstream file(keys, std::ios::binary);
+        file << "a\xc3\xa9\x1b[A";  // a, é in UTF-8, the up arrow's sequence
+    }
+    const Finished run = run_program(wine_run, keys, "", {probe_exe, "keys", "7"}, wine_seconds);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "ready\n97\n195\n169\n27\n91\n65\n0\n") << "every byte one key, then the end of input";
+    std::remove(keys.c_str());
 }
 
 // A Windows program in wine's console on a fresh pseudo-terminal, run by the witness, which
