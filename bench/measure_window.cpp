@@ -10,6 +10,13 @@
 // picture on screen.
 // Usage: measure_window BUILD_DIR [RUNS]
 //
+// With --wine, quadplot.exe (the Windows build) under wine beside quadplot, in turn, a first
+// stage of each a round: start to first picture, key press to next picture within the stage, the
+// CPU time of a 3-second wait; wine's server stopped before the first run, whose start is given
+// apart. (At a stage change wine, with no window manager, waits two seconds for one: the
+// first stage only.)
+// Usage: measure_window --wine BUILD_DIR RUNS WINE_RUN QUADPLOT_EXE
+//
 // A picture counts as on screen when the whole window shows, pixel for pixel, the screen that
 // the headless twin draws at the same wait.
 
@@ -357,11 +364,85 @@ Run run_once(Server& server, const std::string& program) {
     return run;
 }
 
+// The first stage of a run of quadplot (argv: the program, or wine-run and quadplot.exe): start
+// to first picture, a 3-second wait's CPU time, and its next two waits each ended by a space once
+// its screen is there; then the program is stopped.
+Run first_stage(Server& server, const std::vector<std::string>& argv) {
+    Run run;
+    const auto start = Clock::now();
+    const pid_t pid = testing_support::start_program(argv);
+    const auto give_up = [pid](const std::string& why) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        fail(why);
+    };
+    const Window window = server.mapped(start + milliseconds(10000));
+    if (!window) give_up("no window within 10 s");
+    auto at = server.shown(window, screens[0], start + milliseconds(10000));
+    if (at == start + milliseconds(10000)) give_up("no first picture within 10 s");
+    run.first_picture_ms = ms_between(start, at);
+    std::this_thread::sleep_for(milliseconds(200));
+    const long long cpu_before = testing_support::cpu_ns(pid);
+    std::this_thread::sleep_for(milliseconds(3000));
+    run.wait_cpu_ms = double(testing_support::cpu_ns(pid) - cpu_before) / 1e6;
+    for (int wait = 1; wait < 3; ++wait) {
+        server.settle();
+        const auto pressed = Clock::now();
+        server.press_space();
+        at = server.shown(window, screens[wait], pressed + milliseconds(5000));
+        if (at == pressed + milliseconds(5000)) give_up("no picture of wait " + std::to_string(wait + 1) + " within 5 s");
+        run.within_stage_ms.push_back(ms_between(pressed, at));
+        std::this_thread::sleep_for(milliseconds(20));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    server.forget_window();
+    return run;
+}
+
+// quadplot and quadplot.exe under wine in turn, a first stage of each a round; prints the medians.
+int measure_wine(const std::string& program, int runs, const std::string& wine_run, const std::string& exe) {
+    std::vector<double> first, wine_first, within, wine_within, cpu, wine_cpu;
+    double cold_first = 0;
+    try {
+        const testing_support::VirtualDisplay display(1024, 768);
+        display.make_default();
+        Server server(display.name());
+        testing_support::run_program(wine_run, "/dev/null", "", {"--stop"});
+        for (int i = 0; i <= runs; ++i) {
+            const Run wine = first_stage(server, {wine_run, exe});
+            if (i == 0) {  // wine's server started by this run: its start only
+                cold_first = wine.first_picture_ms;
+                continue;
+            }
+            wine_first.push_back(wine.first_picture_ms);
+            wine_within.insert(wine_within.end(), wine.within_stage_ms.begin(), wine.within_stage_ms.end());
+            wine_cpu.push_back(wine.wait_cpu_ms);
+            const Run run = first_stage(server, {program});
+            first.push_back(run.first_picture_ms);
+            within.insert(within.end(), run.within_stage_ms.begin(), run.within_stage_ms.end());
+            cpu.push_back(run.wait_cpu_ms);
+        }
+    } catch (const std::exception& e) {
+        fail(e.what());
+    }
+    std::printf("| what (median of %d runs; window at scale 1) | quadplot | quadplot.exe under wine |\n|---|---|---|\n", runs);
+    std::printf("| start to first picture | %.1f ms | %.1f ms (%.2f ×) |\n", median(first), median(wine_first),
+                median(wine_first) / median(first));
+    std::printf("| start to first picture, wine's server not yet running (one run) | | %.1f ms |\n", cold_first);
+    std::printf("| key press to next picture, within a stage (%zu presses each) | %.2f ms | %.2f ms |\n", within.size(),
+                median(within), median(wine_within));
+    std::printf("| CPU during a 3 s wait | %.3f ms | %.3f ms |\n", median(cpu), median(wine_cpu));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s BUILD_DIR [RUNS]\n", argv[0]);
+    const bool wine = argc > 1 && std::string(argv[1]) == "--wine";
+    if (wine) ++argv, --argc;
+    if (argc < 2 || (wine && argc != 5)) {
+        std::fprintf(stderr, "usage: measure_window BUILD_DIR [RUNS]\n       measure_window --wine BUILD_DIR RUNS WINE_RUN QUADPLOT_EXE\n");
         return 2;
     }
     const std::string program = std::string(argv[1]) + "/programs/quadplot";
@@ -369,6 +450,7 @@ int main(int argc, char** argv) {
     graph::headless::on_wait(keep_screen);
     stages::run(quadplot_settings);
     if (screens.size() != waits) fail("the headless run did not wait twelve times");
+    if (wine) return measure_wine(program, runs, argv[3], argv[4]);
 
     const std::string bare = std::string(argv[1]) + "/bench/bare_window";
     std::vector<double> first, bare_first, within, across, cpu, peak, restored, restored_quietly;
