@@ -11,7 +11,7 @@ namespace graph::sdl_system {
 const char* program_name();
 
 // Starts SDL's video on the system's display (the hints common to every system already set):
-// empty when it has started, otherwise why not, in Hungarian.
+// empty when it has started, otherwise why not (in Hungarian, or SDL's own words).
 std::string start_video();
 
 // Ends the process at once with this status, without the static destructors (the program's
