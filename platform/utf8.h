@@ -33,7 +33,8 @@ constexpr Decoded decode(std::string_view text) {
     return {c, length};
 }
 
-// Writes the UTF-8 form of a code point below U+10000 into out (room for 3 bytes); returns its length.
+// Writes the UTF-8 form of a code point into out (room for 3 bytes below U+10000, 4 above);
+// returns its length.
 constexpr std::size_t encode(char32_t c, char* out) {
     if (c < 0x80) {
         out[0] = char(c);
@@ -44,10 +45,17 @@ constexpr std::size_t encode(char32_t c, char* out) {
         out[1] = char(0x80 | (c & 0x3F));
         return 2;
     }
-    out[0] = char(0xE0 | (c >> 12));
-    out[1] = char(0x80 | ((c >> 6) & 0x3F));
-    out[2] = char(0x80 | (c & 0x3F));
-    return 3;
+    if (c < 0x10000) {
+        out[0] = char(0xE0 | (c >> 12));
+        out[1] = char(0x80 | ((c >> 6) & 0x3F));
+        out[2] = char(0x80 | (c & 0x3F));
+        return 3;
+    }
+    out[0] = char(0xF0 | (c >> 18));
+    out[1] = char(0x80 | ((c >> 12) & 0x3F));
+    out[2] = char(0x80 | ((c >> 6) & 0x3F));
+    out[3] = char(0x80 | (c & 0x3F));
+    return 4;
 }
 
 }  // namespace utf8

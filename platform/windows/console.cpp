@@ -19,6 +19,7 @@
 
 #include "platform/host.h"
 #include "platform/runtime.h"
+#include "platform/utf8.h"
 #include "platform/windows/console_modes.h"
 
 namespace host {
@@ -34,29 +35,6 @@ char key[longest_key];
 std::size_t key_length = 0;
 unsigned key_repeats = 0;
 wchar_t high_surrogate = 0;  // the first half of a character beyond U+FFFF, waiting for its second
-
-std::size_t put_code_point(char32_t c, char* out) {
-    if (c < 0x80) {
-        out[0] = char(c);
-        return 1;
-    }
-    if (c < 0x800) {
-        out[0] = char(0xC0 | (c >> 6));
-        out[1] = char(0x80 | (c & 0x3F));
-        return 2;
-    }
-    if (c < 0x10000) {
-        out[0] = char(0xE0 | (c >> 12));
-        out[1] = char(0x80 | ((c >> 6) & 0x3F));
-        out[2] = char(0x80 | (c & 0x3F));
-        return 3;
-    }
-    out[0] = char(0xF0 | (c >> 18));
-    out[1] = char(0x80 | ((c >> 12) & 0x3F));
-    out[2] = char(0x80 | ((c >> 6) & 0x3F));
-    out[3] = char(0x80 | (c & 0x3F));
-    return 4;
-}
 
 // The sequence of a key that has no character, or an empty one.
 std::string_view sequence_of(WORD virtual_key) {
@@ -118,7 +96,7 @@ bool take_key(const KEY_EVENT_RECORD& event) {
     }
     high_surrogate = 0;
     if (alt && !ctrl && !alt_code) key[key_length++] = '\x1b';  // Right Alt with Ctrl is AltGr: a character
-    key_length += put_code_point(code_point, key + key_length);
+    key_length += utf8::encode(code_point, key + key_length);
     return true;
 }
 

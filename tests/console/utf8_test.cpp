@@ -39,8 +39,9 @@ TEST(Utf8, DecodesOneCharacterAndTellsItsLength) {
 }
 
 TEST(Utf8, EncodesWhatItDecodes) {
-    for (const char32_t c : {U'a', U'\u007F', U'\u0080', U'é', U'\u07FF', U'\u0800', U'░', U'\uFFFD'}) {
-        char out[3];
+    for (const char32_t c : {U'a', U'\u007F', U'\u0080', U'é', U'\u07FF', U'\u0800', U'░', U'\uFFFD', U'\U00010000',
+                             U'\U0001F600', U'\U0010FFFF'}) {
+        char out[4];
         const std::size_t length = utf8::encode(c, out);
         const utf8::Decoded decoded = utf8::decode({out, length});
         EXPECT_EQ(decoded.code_point, c);
