@@ -37,7 +37,8 @@ constexpr int from_unicode(char32_t code_point) {
     return -1;
 }
 
-// Writes the UTF-8 form of a CP437 byte into out (room for 3 bytes); returns its length.
+// Writes the UTF-8 form of a CP437 byte into out (room for 4 bytes, as for any character; it
+// writes at most 3); returns its length.
 constexpr std::size_t to_utf8(unsigned char byte, char* out) { return utf8::encode(to_unicode(byte), out); }
 
 // A string literal as a template argument, so that its conversion happens at compile time.

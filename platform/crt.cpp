@@ -75,7 +75,7 @@ void open() {
 }
 
 void put_byte(unsigned char byte) {
-    char utf8[3];
+    char utf8[4];
     const std::size_t length = cp437::to_utf8(byte, utf8);
     if (out_length + length > sizeof out) flush();
     std::memcpy(out + out_length, utf8, length);

@@ -118,7 +118,15 @@ public:
         return std::regex_replace(session_.output(), drawing, "");
     }
 
-    void type(const std::string& keys) { session_.type(keys); }
+    // Wine's console takes the terminal (its echo and line editing off) only once the program first
+    // asks for a key: a key typed before that would be echoed by the terminal itself, which a
+    // console on Windows never does. So a key is typed once the terminal is taken.
+    void type(const std::string& keys) {
+        const auto deadline = std::chrono::steady_clock::now() + seconds(wine_seconds);
+        while ((session_.settings().c_lflag & ECHO) && session_.running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        session_.type(keys);
+    }
     bool running() { return session_.running(); }
     int wait_for_exit() { return session_.wait_for_exit(seconds(wine_seconds)); }
 
