@@ -1,7 +1,8 @@
 // quadplot.exe and quadsketch.exe under wine in a virtual X server: at each of the twelve waits
 // the window, read back from the server, shows the golden screen at the window's scale; twelve
-// keys end the program with status 0, also when typed ahead all at once, and closing the window
-// through the window manager ends it with status 0 too.
+// keys end the program with status 0, also when typed ahead all at once; resized, the window
+// keeps the picture at the largest whole factor that fits, and closing it through the window
+// manager ends the program with status 0.
 //
 // Under a window manager (openbox), as on a desktop: without one, wine waits two seconds for it
 // each time a window is hidden or shown, and only a click gives a wine window the keyboard.
@@ -13,12 +14,16 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/graph/headless_png.h"
 #include "tests/graph/real_window.h"
 #include "tests/plotting/screens.h"
 #include "tests/support/named_program.h"
+
+// After everything else: Xlib's macros (None, Bool, Status) would break the headers above.
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -62,6 +67,12 @@ protected:
         return 0;
     }
 
+    std::pair<int, int> size_of(XWindow window) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(x_, window, &a)) return {0, 0};
+        return {a.width, a.height};
+    }
+
     static void run_under_wine(const Program& program, std::unique_ptr<Child>* run) {
         ASSERT_EQ(access(program.path, R_OK), 0) << program.path << " is missing: scripts/build-windows makes it";
         *run = std::make_unique<Child>(std::vector<std::string>{WINE_RUN, program.path});
@@ -97,13 +108,22 @@ TEST_P(WineWindow, ShowsTheGoldenScreenAtEachWaitAndEndsAfterTwelveKeys) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-TEST_P(WineWindow, ClosingTheWindowEndsTheProgramWithStatusZero) {
+// Resized, the window shows the picture at the largest whole factor that fits, centred on black;
+// closed through the window manager, it ends the program with status 0. (One run for both:
+// each run is a start of wine.)
+TEST_P(WineWindow, ResizedKeepsTheLargestWholeFactorAndClosedEndsWithStatusZero) {
     const Program& program = GetParam();
     std::unique_ptr<Child> run;
     ASSERT_NO_FATAL_FAILURE(run_under_wine(program, &run));
+    const Picture picture = golden(program, 1);
     std::string why;
-    const XWindow window = showing(program, golden(program, 1), first_window_limit, &why);
+    const XWindow window = showing(program, picture, first_window_limit, &why);
     ASSERT_NE(window, 0u) << why;
+    for (const auto& [w, h] : {std::pair{700, 1000}, std::pair{1500, 1000}}) {
+        wmctrl({"-r", std::to_string(window), "-e", "0,0,0," + std::to_string(w) + "," + std::to_string(h)});
+        EXPECT_TRUE(until([&] { return size_of(window) == std::pair{w, h}; })) << "not resized to " << w << "x" << h;
+        EXPECT_GE(wait_for(window, picture, Clock::now(), &why), 0) << w << "x" << h << ": " << why;
+    }
     wmctrl({"-c", std::to_string(window)});
     const int status = run->status(milliseconds(10000));
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
