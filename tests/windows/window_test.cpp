@@ -130,17 +130,27 @@ TEST_P(WineWindow, ResizedKeepsTheLargestWholeFactorAndClosedEndsWithStatusZero)
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-// Twelve keys typed at once into the first window: they are queued, survive the closing and
-// reopening of the window at each stage, and end the twelve waits.
-TEST_P(WineWindow, EndsAfterTwelveKeysTypedAhead) {
+// Each stage's three keys typed at once as its window first shows: they are queued, and end the
+// stage's three waits. (Keys typed ahead across the end of a stage are not asked of wine here:
+// wine takes a key from the X server only when the window's thread next looks, and drops a key
+// it takes after the window was hidden, now and then under load. The desktop tests on Linux
+// cover them, on the same window code.)
+TEST_P(WineWindow, EndsAfterEachStagesKeysTypedAhead) {
     const Program& program = GetParam();
     std::unique_ptr<Child> run;
     ASSERT_NO_FATAL_FAILURE(run_under_wine(program, &run));
-    std::string why;
-    const XWindow window = showing(program, golden(program, 1), first_window_limit, &why);
-    ASSERT_NE(window, 0u) << why;
-    ASSERT_NO_FATAL_FAILURE(activate(window));
-    type({"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "a", "b"});
+    for (int first_wait = 1; first_wait <= 12; first_wait += 3) {
+        std::string why;
+        const milliseconds limit = first_wait == 1 ? first_window_limit : milliseconds(10000);
+        const XWindow window = showing(program, golden(program, first_wait), limit, &why);
+        ASSERT_NE(window, 0u) << "wait " << first_wait << ": " << why;
+        if (first_wait == 1) {
+            ASSERT_NO_FATAL_FAILURE(activate(window));
+        } else {
+            ASSERT_TRUE(until([&] { return focused(window); })) << "wait " << first_wait << ": the keyboard went elsewhere";
+        }
+        type({"1", "2", "3"});
+    }
     const int status = run->status(milliseconds(10000));
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
