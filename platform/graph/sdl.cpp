@@ -93,8 +93,7 @@ std::vector<Uint32> row;  // one row of the window in ARGB8888, for a surface of
 
 // The window could not open, or could not stay: one line on standard error, status 1.
 [[noreturn]] void window_failed(const char* what, const std::string& reason) {
-    std::fprintf(stderr, "%s: a grafikus ablak %s: %s\n", sdl_system::program_name(), what, reason.c_str());
-    std::fflush(stderr);
+    sdl_system::tell(std::string(sdl_system::program_name()) + ": a grafikus ablak " + what + ": " + reason + "\n");
     sdl_system::end_process(1);
 }
 

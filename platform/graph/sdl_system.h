@@ -14,6 +14,11 @@ const char* program_name();
 // empty when it has started, otherwise why not (in Hungarian, or SDL's own words).
 std::string start_video();
 
+// Tells the user why the window failed: line (UTF-8, ending in a newline) on standard error, the
+// same bytes on every system; on Windows in a message box where the program has no standard
+// error (a plotting program started from Explorer has none).
+void tell(const std::string& line);
+
 // Ends the process at once with this status, without the static destructors (the program's
 // thread may still be waiting on objects they would destroy) and without flushing the streams.
 [[noreturn]] void end_process(int status);

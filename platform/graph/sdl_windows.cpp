@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/graph/sdl_system.h"
+#include "platform/runtime.h"
 
 namespace graph::sdl_system {
 namespace {
@@ -25,6 +26,14 @@ std::string module_name() {
     return utf8;
 }
 
+// UTF-8 text as Windows' own calls take it.
+std::wstring wide(const std::string& text) {
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
+    std::wstring result(std::size_t(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), result.data(), length);
+    return result;
+}
+
 }  // namespace
 
 const char* program_name() {
@@ -39,6 +48,12 @@ std::string start_video() {
     // picture that is scaled here by whole factors.
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     return SDL_Init(SDL_INIT_VIDEO) == 0 ? "" : SDL_GetError();
+}
+
+void tell(const std::string& line) {
+    constexpr int standard_error = 2;
+    if (rt::write_all(standard_error, line)) return;
+    MessageBoxW(nullptr, wide(line).c_str(), wide(program_name()).c_str(), MB_OK | MB_ICONERROR);
 }
 
 // TerminateProcess, not ExitProcess: ExitProcess stops the other threads where they are and then

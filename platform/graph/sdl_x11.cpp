@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/graph/sdl_system.h"
+#include "platform/runtime.h"
 
 // After everything else: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
@@ -60,6 +61,8 @@ std::string start_video() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return "a kijelző nem érhető el (" + displays_named() + ")";
     return "";
 }
+
+void tell(const std::string& line) { rt::write_all(STDERR_FILENO, line); }
 
 void end_process(int status) { _exit(status); }
 
