@@ -324,50 +324,11 @@ std::vector<double> restores(Server& server, const std::string& program, int cou
     return times;
 }
 
-// One run of quadplot, its twelve waits each ended by a space once its screen is there.
-Run run_once(Server& server, const std::string& program) {
-    Run run;
-    const auto start = Clock::now();
-    const pid_t pid = testing_support::start_program({program});
-    const auto give_up = [pid](const std::string& why) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        fail(why);
-    };
-    const Window window = server.mapped(start + milliseconds(5000));
-    if (!window) give_up("no window within 5 s");
-    auto at = server.shown(window, screens[0], start + milliseconds(5000));
-    if (at == start + milliseconds(5000)) give_up("no first picture within 5 s");
-    run.first_picture_ms = ms_between(start, at);
-
-    // A wait takes no CPU: measured once the first picture has settled.
-    std::this_thread::sleep_for(milliseconds(200));
-    const long long cpu_before = testing_support::cpu_ns(pid);
-    std::this_thread::sleep_for(milliseconds(3000));
-    run.wait_cpu_ms = double(testing_support::cpu_ns(pid) - cpu_before) / 1e6;
-
-    for (int wait = 1; wait < waits; ++wait) {
-        server.settle();
-        const auto pressed = Clock::now();
-        server.press_space();
-        at = server.shown(window, screens[wait], pressed + milliseconds(5000));
-        if (at == pressed + milliseconds(5000)) give_up("no picture of wait " + std::to_string(wait + 1) + " within 5 s");
-        (wait % 3 == 0 ? run.across_stages_ms : run.within_stage_ms).push_back(ms_between(pressed, at));
-        std::this_thread::sleep_for(milliseconds(20));  // a pause, as between a student's key presses
-    }
-    // The running process's own peak: wait4's figure for a forked child would count its
-    // parent's memory too.
-    run.peak_mb = double(testing_support::status_kb(pid, "VmHWM")) / 1024.0;
-    server.press_space();
-    ends(pid, program);
-    server.forget_window();
-    return run;
-}
-
-// The first stage of a run of quadplot (argv: the program, or wine-run and quadplot.exe): start
-// to first picture, a 3-second wait's CPU time, and its next two waits each ended by a space once
-// its screen is there; then the program is stopped.
-Run first_stage(Server& server, const std::vector<std::string>& argv) {
+// One run of quadplot (argv: the program, or wine-run and quadplot.exe): start to first picture,
+// a 3-second wait's CPU time, and its first `timed` waits each ended by a space once its screen is
+// there. A whole run (timed = waits) ends with the last key and gives the peak memory too; a
+// shorter one is stopped.
+Run run_once(Server& server, const std::vector<std::string>& argv, int timed, milliseconds first_limit) {
     Run run;
     const auto start = Clock::now();
     const pid_t pid = testing_support::start_program(argv);
@@ -376,28 +337,45 @@ Run first_stage(Server& server, const std::vector<std::string>& argv) {
         waitpid(pid, nullptr, 0);
         fail(why);
     };
-    const Window window = server.mapped(start + milliseconds(10000));
-    if (!window) give_up("no window within 10 s");
-    auto at = server.shown(window, screens[0], start + milliseconds(10000));
-    if (at == start + milliseconds(10000)) give_up("no first picture within 10 s");
+    const std::string limit_text = std::to_string(first_limit.count() / 1000) + " s";
+    const Window window = server.mapped(start + first_limit);
+    if (!window) give_up("no window within " + limit_text);
+    auto at = server.shown(window, screens[0], start + first_limit);
+    if (at == start + first_limit) give_up("no first picture within " + limit_text);
     run.first_picture_ms = ms_between(start, at);
+
+    // A wait takes no CPU: measured once the first picture has settled.
     std::this_thread::sleep_for(milliseconds(200));
     const long long cpu_before = testing_support::cpu_ns(pid);
     std::this_thread::sleep_for(milliseconds(3000));
     run.wait_cpu_ms = double(testing_support::cpu_ns(pid) - cpu_before) / 1e6;
-    for (int wait = 1; wait < 3; ++wait) {
+
+    for (int wait = 1; wait < timed; ++wait) {
         server.settle();
         const auto pressed = Clock::now();
         server.press_space();
         at = server.shown(window, screens[wait], pressed + milliseconds(5000));
         if (at == pressed + milliseconds(5000)) give_up("no picture of wait " + std::to_string(wait + 1) + " within 5 s");
-        run.within_stage_ms.push_back(ms_between(pressed, at));
-        std::this_thread::sleep_for(milliseconds(20));
+        (wait % 3 == 0 ? run.across_stages_ms : run.within_stage_ms).push_back(ms_between(pressed, at));
+        std::this_thread::sleep_for(milliseconds(20));  // a pause, as between a student's key presses
     }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    if (timed == waits) {
+        // The running process's own peak: wait4's figure for a forked child would count its
+        // parent's memory too.
+        run.peak_mb = double(testing_support::status_kb(pid, "VmHWM")) / 1024.0;
+        server.press_space();
+        ends(pid, argv[0]);
+    } else {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
     server.forget_window();
     return run;
+}
+
+// The first stage of a run: its three waits.
+Run first_stage(Server& server, const std::vector<std::string>& argv) {
+    return run_once(server, argv, 3, milliseconds(10000));
 }
 
 // quadplot and quadplot.exe under wine in turn, a first stage of each a round; prints the medians.
@@ -462,7 +440,7 @@ int main(int argc, char** argv) {
         // weighs on both alike.
         for (int i = 0; i < runs; ++i) {
             bare_first.push_back(bare_first_picture(server, bare));
-            const Run run = run_once(server, program);
+            const Run run = run_once(server, {program}, waits, milliseconds(5000));
             first.push_back(run.first_picture_ms);
             within.insert(within.end(), run.within_stage_ms.begin(), run.within_stage_ms.end());
             across.insert(across.end(), run.across_stages_ms.begin(), run.across_stages_ms.end());
