@@ -47,6 +47,16 @@ std::mutex picture_lock;
 std::uint8_t picture[height][width];  // guarded by picture_lock
 unsigned long picture_generation = 0;  // guarded by picture_lock
 State state = initial;                // the program's thread only
+
+// The texts drawn since the screen was last cleared, for core::captions. The program's thread only.
+struct CaptionRecord {
+    Rect viewport;
+    bool drawn_into;
+    std::size_t length;
+    char text[255];
+};
+CaptionRecord caption_log[core::max_captions];
+int caption_count = 0;
 void (*change_hook)() = nullptr;
 
 // While one exists the picture is locked; when it goes, the picture has a new generation and
@@ -76,6 +86,24 @@ Rect clip_rect() { return state.clip ? state.viewport : screen; }
 // Absolute coordinates of a viewport-relative point; the sums leave 16 bits, so they are int.
 int absolute_x(Integer x) { return state.viewport.x1 + int(x); }
 int absolute_y(Integer y) { return state.viewport.y1 + int(y); }
+
+bool contains(const Rect& r, int x, int y) { return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2; }
+
+// A figure (not a text) is drawn: each text whose viewport holds the current viewport's corner
+// has its area drawn into.
+void note_figure() {
+    for (int i = 0; i < caption_count; ++i)
+        if (contains(caption_log[i].viewport, state.viewport.x1, state.viewport.y1)) caption_log[i].drawn_into = true;
+}
+
+void note_text(std::string_view bytes) {
+    if (caption_count == core::max_captions) return;
+    CaptionRecord& record = caption_log[caption_count++];
+    record.viewport = state.viewport;
+    record.drawn_into = false;
+    record.length = std::min(bytes.size(), sizeof record.text);
+    std::memcpy(record.text, bytes.data(), record.length);
+}
 
 long long floor_div(long long a, long long b) {  // b > 0
     return a >= 0 ? a / b : -((-a + b - 1) / b);
@@ -163,6 +191,7 @@ void reset() {
         std::memset(picture, 0, sizeof picture);
     }
     state = initial;
+    caption_count = 0;
 }
 
 std::uint32_t rgb(int colour) { return palette[colour & 15]; }
@@ -181,6 +210,16 @@ unsigned long generation() {
 }
 
 void on_change(void (*hook)()) { change_hook = hook; }
+
+int captions(Caption* out) {
+    for (int i = 0; i < caption_count; ++i) {
+        const CaptionRecord& record = caption_log[i];
+        const Rect& v = record.viewport;
+        const bool whole = v.x1 == screen.x1 && v.y1 == screen.y1 && v.x2 == screen.x2 && v.y2 == screen.y2;
+        out[i] = {std::string_view(record.text, record.length), whole, record.drawn_into};
+    }
+    return caption_count;
+}
 
 }  // namespace core
 
@@ -206,17 +245,20 @@ void ClearDevice() {
     Drawing drawing;
     std::memset(picture, state.background, sizeof picture);
     state.viewport = screen;
+    caption_count = 0;
 }
 
 void PutPixel(Integer x, Integer y, Word colour) {
     const Rect clip = clip_rect();
     const int ax = absolute_x(x), ay = absolute_y(y);
     if (ax < clip.x1 || ax > clip.x2 || ay < clip.y1 || ay > clip.y2) return;
+    note_figure();
     Drawing drawing;
     put(ax, ay, colour_number(colour));
 }
 
 void Line(Integer x1, Integer y1, Integer x2, Integer y2) {
+    note_figure();
     Drawing drawing;
     line(absolute_x(x1), absolute_y(y1), absolute_x(x2), absolute_y(y2), clip_rect(), state.colour);
 }
@@ -224,6 +266,7 @@ void Line(Integer x1, Integer y1, Integer x2, Integer y2) {
 void Rectangle(Integer x1, Integer y1, Integer x2, Integer y2) {
     const int left = absolute_x(x1), top = absolute_y(y1), right = absolute_x(x2), bottom = absolute_y(y2);
     const Rect clip = clip_rect();
+    note_figure();
     Drawing drawing;
     line(left, top, right, top, clip, state.colour);
     line(right, top, right, bottom, clip, state.colour);
@@ -237,6 +280,7 @@ void Bar(Integer x1, Integer y1, Integer x2, Integer y2) {
     const int top = std::min(ay1, ay2), bottom = std::max(ay1, ay2);
     // The empty pattern fills with the background; every other pattern fills solid.
     const std::uint8_t colour = state.fill_pattern == 0 ? state.background : state.fill_colour;
+    note_figure();
     Drawing drawing;
     fill(left, top, right, bottom, clip_rect(), colour);
 }
@@ -257,6 +301,7 @@ void OutTextXY(Integer x, Integer y, std::string_view text_bytes) {
     const int shift_y[3] = {font::size - 1, font::size / 2, 0};  // bottom, centre, top
     const int left = absolute_x(x) - shift_x[state.horizontal];
     const int top = absolute_y(y) - shift_y[state.vertical];
+    note_text(text_bytes);
     Drawing drawing;
     text(left, top, text_bytes, clip_rect(), state.colour);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace graph::core {
 
@@ -22,6 +23,18 @@ const std::uint8_t* pixels();
 // returns its generation, a number that grows with every drawing call.
 unsigned long snapshot(std::uint8_t* out);
 unsigned long generation();
+
+// The picture in words, for a text alternative: the texts drawn since the screen was last
+// cleared (a title, panel labels), each with whether it was drawn with the whole screen as
+// viewport, and whether a figure has since been drawn from a viewport whose top-left corner lies
+// in the one the text was drawn in (a panel drawn into). The first max_captions texts are kept.
+struct Caption {
+    std::string_view text;  // CP437 bytes, valid until the next drawing call
+    bool whole_screen;
+    bool drawn_into;
+};
+constexpr int max_captions = 16;
+int captions(Caption* out);  // fills out[0 .. result), at most max_captions
 
 // The backend's hook, called after every drawing call, outside the picture's lock.
 void on_change(void (*hook)());

@@ -13,6 +13,11 @@
 EM_JS(void, web_show_picture, (const std::uint8_t* pixels, const std::uint32_t* colours), {
     Module["page"].showPicture(HEAPU8.subarray(pixels, pixels + 640 * 480), HEAPU32.slice(colours >> 2, (colours >> 2) + 16));
 });
+// One text drawn on the picture (UTF-8), told to the page before the picture it belongs to:
+// whether it is a title, and whether its panel has been drawn into.
+EM_JS(void, web_caption, (const char* text, int length, int whole_screen, int drawn_into), {
+    Module["page"].caption(new TextDecoder().decode(HEAPU8.subarray(text, text + length)), !!whole_screen, !!drawn_into);
+});
 EM_JS(void, web_open_window, (), { Module["page"].openWindow(); });
 EM_JS(void, web_close_window, (), { Module["page"].closeWindow(); });
 
@@ -29,9 +34,21 @@ bool window_open = false;
 unsigned long shown_generation = 0;  // the picture's generation on the canvas
 bool anything_shown = false;
 
+// The picture's texts in words, for the canvas's text alternative.
+void tell_captions() {
+    core::Caption captions[core::max_captions];
+    for (int i = 0, n = core::captions(captions); i < n; ++i) {
+        char utf8[255 * 3];
+        std::size_t length = 0;
+        for (char byte : captions[i].text) length += cp437::to_utf8(static_cast<unsigned char>(byte), utf8 + length);
+        web_caption(utf8, int(length), captions[i].whole_screen, captions[i].drawn_into);
+    }
+}
+
 void show() {
     const unsigned long generation = core::generation();
     if (anything_shown && generation == shown_generation) return;
+    tell_captions();
     std::uint32_t colours[16];
     for (int i = 0; i < 16; ++i) colours[i] = core::rgb(i);
     web_show_picture(core::pixels(), colours);
