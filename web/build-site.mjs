@@ -1,7 +1,8 @@
-// Puts each program's module, the page's script and styles, and for the console programs the
-// terminal, into one HTML file of its own, and writes the index page that lists them.
+// Puts each program's module and the page's script and styles into one HTML file of its own, and
+// writes the index page that lists them.
 //   node web/build-site.mjs MODULE_DIRECTORY SITE_DIRECTORY [TEST_PAGE_DIRECTORY]
 // With a third directory, the web tests' own programs get their pages there too.
+import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -22,43 +23,75 @@ export const programs = [
 ];
 
 const read = (path) => readFileSync(path, 'utf8');
-const testPrograms = [{ name: 'range_probe', kind: 'console' }, { name: 'graph_range_probe', kind: 'graphics' }];
+const testPrograms = [{ name: 'range_probe', kind: 'console', line: '' }, { name: 'graph_range_probe', kind: 'graphics', line: '' }];
 const modulesOf = (name) => join(modules, testPrograms.some((p) => p.name === name) ? '../tests/web' : '', `${name}.js`);
-const script = (text) => `<script>${text.replaceAll('</script', '<\\/script')}</script>`;
-const style = (text) => `<style>${text.replaceAll('</style', '<\\/style')}</style>`;
-const escape = (text) => text.replaceAll('&', '&amp;').replaceAll('<', '&lt;');
+const escape = (text) => text.replaceAll('&', '&amp;').replaceAll('<', '&lt;').replaceAll('"', '&quot;');
 
-const xterm = join(here, 'node_modules/@xterm/xterm');
+// Inline scripts and styles, each allowed by its hash in the page's Content-Security-Policy, which
+// forbids everything else: no request of any kind leaves the page.
+const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+function policy(scripts, styles) {
+  return [
+    "default-src 'none'",
+    `script-src ${scripts.map(sha256).join(' ')}${scripts.length ? " 'wasm-unsafe-eval'" : ''}`,
+    `style-src ${styles.map(sha256).join(' ')}`,
+    'img-src data: blob:', // the saved picture, and the tests' decoding of pictures
+    "base-uri 'none'", "form-action 'none'",
+  ].join('; ');
+}
+const scriptTag = (text) => `<script>${text}</script>`;
+const styleTag = (text) => `<style>${text}</style>`;
+// A script's text as it goes inside its tag: "</script" (only ever in a string) written "<\\/script".
+const inline = (text, tag) => {
+  if (tag === 'script') return text.replaceAll('</script', '<\\/script');
+  if (text.includes(`</${tag}`)) throw new Error(`a </${tag} inside an inline ${tag}`);
+  return text;
+};
+
 const pageScript = read(join(here, 'page.js'));
-const pageStyle = read(join(here, 'page.css'));
+const pageStyle = inline(read(join(here, 'page.css')), 'style');
 
-function page({ name, kind }) {
+function head(title, scripts, styles) {
+  return `<meta charset="utf-8">
+<meta http-equiv="Content-Security-Policy" content="${policy(scripts, styles)}">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>${escape(title)}</title>
+${styles.map(styleTag).join('\n')}`;
+}
+
+function page({ name, kind, line }) {
   const graphics = kind === 'graphics';
+  // The screen takes the keys while it has the focus; how, it says to assistive technology.
   const screen = graphics
-    ? '<canvas id="screen" width="640" height="480" hidden></canvas>'
-    : '<div id="screen"></div>';
+    ? '<canvas id="screen" width="640" height="480" tabindex="0" role="img" aria-label="A program képe" aria-describedby="help" hidden></canvas>'
+    : '<pre id="screen" tabindex="0" role="log" aria-live="polite" aria-label="A program kimenete" aria-describedby="help"></pre>';
+  const help = graphics
+    ? 'A program a kép kijelölésekor kapja a billentyűket. A Tab a gombokra lép.'
+    : 'A program a kimenet kijelölésekor kapja a billentyűket. Shift és a nyilak, a Page Up, Page Down, Home, End görget. A Tab a gombokra lép.';
   const save = graphics ? 'Kép mentése (PNG)' : 'Szöveg mentése';
+  const scripts = [
+    inline(read(modulesOf(name)), 'script'),
+    inline(`const PROGRAM = ${JSON.stringify({ name, kind })};\n${pageScript}`, 'script'),
+  ];
   return `<!doctype html>
 <html lang="hu">
 <head>
-<meta charset="utf-8">
-<meta name="viewport" content="width=device-width, initial-scale=1">
-<title>${name}</title>
-${graphics ? '' : style(read(join(xterm, 'css/xterm.css')))}
-${style(pageStyle)}
+${head(name, scripts, [pageStyle])}
 </head>
-<body>
+<body class="${kind}">
+<h1 class="visually-hidden">${escape(name)}${line ? `: ${escape(line)}` : ''}</h1>
 <main id="stage">${screen}</main>
+<p id="help" hidden>${help}</p>
 <pre id="report" hidden></pre>
 <footer id="bar">
+<div id="buttons">
 <button id="key" type="button" title="Egy billentyű lenyomása (Enter)">Billentyű</button>
 <button id="save" type="button">${save}</button>
 <button id="restart" type="button" hidden>Újraindítás</button>
-<span id="status" role="status">A program indul.</span>
+</div>
+<p id="status" role="status">A program indul.</p>
 </footer>
-${graphics ? '' : script(read(join(xterm, 'lib/xterm.js')))}
-${script(read(modulesOf(name)))}
-${script(`const PROGRAM = ${JSON.stringify({ name, kind })};\n${pageScript}`)}
+${scripts.map(scriptTag).join('\n')}
 </body>
 </html>
 `;
@@ -66,20 +99,23 @@ ${script(`const PROGRAM = ${JSON.stringify({ name, kind })};\n${pageScript}`)}
 
 function index() {
   const items = programs.map(({ name, line }) => `<li><a href="${name}.html">${name}</a>: ${escape(line)}</li>`);
+  const style = `body { font: 18px/1.5 system-ui, sans-serif; max-width: 48em; margin: 2em auto; padding: 0 1em; }
+li { margin: 0.5em 0; }
+a { display: inline-block; min-width: 44px; min-height: 44px; line-height: 44px; padding: 0 0.2em; }
+a:focus-visible { outline: 3px solid #1d4ed8; outline-offset: 2px; }`;
   return `<!doctype html>
 <html lang="hu">
 <head>
-<meta charset="utf-8">
-<meta name="viewport" content="width=device-width, initial-scale=1">
-<title>Numerikus módszerek: öt program</title>
-<style>body { font: 18px/1.5 system-ui, sans-serif; max-width: 48em; margin: 2em auto; padding: 0 1em; }</style>
+${head('Numerikus módszerek: öt program', [], [style])}
 </head>
 <body>
+<main>
 <h1>Numerikus módszerek: öt program</h1>
 <p>Mindegyik program egyetlen fájl: telepítés nélkül, internetkapcsolat nélkül is fut a böngészőben.</p>
 <ul>
 ${items.join('\n')}
 </ul>
+</main>
 </body>
 </html>
 `;

@@ -70,7 +70,7 @@ describe('graphics pages', () => {
 
 describe('console pages', () => {
   for (const name of consolePrograms) {
-    test(`${name}: the terminal shows what the native program writes, and the saved transcript is its output`, async () => {
+    test(`${name}: the text screen shows what the native program writes, and the saved transcript is its output`, async () => {
       const expected = nativeOutput(name);
       const page = await openProgram(browser.context, name);
       assert.equal(await pressUntilEnd(page, () => page.keyboard.press('x')), keyCounts[name]);
@@ -78,7 +78,7 @@ describe('console pages', () => {
       assert.equal((await save(page)).toString('hex'), expected.toString('hex'), 'the saved transcript, byte for byte');
       const lines = expected.toString('utf8').replaceAll('\r', '').split('\n');
       while (lines.at(-1) === '') lines.pop();
-      assert.deepEqual(await page.evaluate(() => window.program.terminalLines()), lines);
+      assert.deepEqual(await page.evaluate(() => window.program.screenLines()), lines);
       assert.deepEqual(page.errors, []);
       await page.close();
     });
@@ -168,8 +168,8 @@ describe('the page around the program', () => {
     const saved = (await save(page)).toString('utf8');
     assert.match(saved, report, 'what was written before the report, then the report');
     assert.doesNotMatch(saved, /\$0{16}/, 'the report names the place of the check');
-    assert.equal((await page.evaluate(() => window.program.terminalLines())).join('\n'),
-      saved.slice(0, -1).replace(/(.{80})/g, '$1\n'), 'the terminal shows it, wrapped at 80 columns');
+    assert.equal((await page.evaluate(() => window.program.screenLines())).join('\n'),
+      saved.slice(0, -1).replace(/(.{80})/g, '$1\n'), 'the screen shows it, wrapped at 80 columns');
     await page.close();
   });
 
