@@ -16,6 +16,18 @@ export const goldenScreens = join(root, 'tests/plotting/golden');
 // The keys each program reads before it ends.
 export const keyCounts = { elimtrace: 6, fittrace: 17, fitsilent: 2, quadplot: 12, quadsketch: 12 };
 
+// The devices the pages are tried on, as the browser sees them.
+const phone = { isMobile: true, hasTouch: true };
+export const devices = {
+  'small phone': { viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, ...phone },
+  'small phone of 1 device pixel per CSS pixel': { viewport: { width: 360, height: 740 }, deviceScaleFactor: 1, ...phone },
+  'large phone': { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, ...phone },
+  'large phone in landscape': { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, ...phone },
+  tablet: { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, ...phone },
+  laptop: { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 },
+  projector: { viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1 },
+};
+
 export const chromiumFlags = [
   '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -45,19 +57,41 @@ export async function startBrowser() {
   };
 }
 
+// Chromium for pages opened as on a device: a browser whose contexts each take a device's
+// screen, pixel density and touch (devices above).
+export async function startDeviceBrowser() {
+  const browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true, args: chromiumFlags,
+  });
+  return {
+    browser,
+    newContext: (device) => browser.newContext({ ...devices[device], acceptDownloads: true }),
+    close: () => browser.close(),
+  };
+}
+
+export const indexUrl = () => pathToFileURL(join(site, 'index.html')).href;
+
 export const testPages = resolve(process.env.WEB_TEST_PAGES ?? join(root, 'build-web/test-pages'));
 
 // A program's page; the web tests' own programs have their pages apart from the site.
 export const pageUrl = (name) => pathToFileURL(join(name.endsWith('_probe') ? testPages : site, `${name}.html`)).href;
 
-// Opens a program's page and returns once it waits for its first key.
+// Opens a program's page and returns once it waits for its first key. The page's errors, and
+// every request it makes beyond its own file, are kept in page.errors and page.requests.
 export async function openProgram(context, name) {
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error));
-  page.errors = errors;
-  await page.goto(pageUrl(name));
+  const page = await openPage(context, pageUrl(name));
   await untilWaiting(page);
+  return page;
+}
+
+export async function openPage(context, url) {
+  const page = await context.newPage();
+  page.errors = [];
+  page.requests = [];
+  page.on('pageerror', (error) => page.errors.push(error));
+  page.on('request', (request) => { if (request.url() !== url) page.requests.push(request.url()); });
+  await page.goto(url);
   return page;
 }
 
