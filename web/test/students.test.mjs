@@ -276,6 +276,20 @@ describe('by the keyboard alone', () => {
     await context.close();
   });
 
+  test('the browser\'s shortcuts stay the browser\'s: the text is selected and copied, and no wait ends', async () => {
+    const page = await openProgram(browser.context, 'elimtrace');
+    await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+    await page.keyboard.press('Control+a');
+    await page.keyboard.press('Control+c');
+    await page.keyboard.press('Control+f');
+    await page.keyboard.press('Escape'); // a key for the program, the find bar being the browser's own
+    await untilWaiting(page);
+    assert.equal(await waitsSoFar(page), 2, 'only the Escape ended a wait');
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    assert.match(copied, /\*\*\*\* Kezdetben\. \*\*\*\*\n {8}A-mátrix {7}=b-vektor\n/);
+    await page.close();
+  });
+
   test('the index page\'s links are reached by Tab, seen, 44 px high, and open their page', async () => {
     const page = await openPage(browser.context, indexUrl());
     for (const name of programs) {
