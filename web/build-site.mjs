@@ -1,5 +1,5 @@
-// Puts each program's module and the page's script and styles into one HTML file of its own, and
-// writes the index page that lists them.
+// Puts each program's module, the page's script with its kind of screen (text or picture) and the
+// page's styles into one HTML file of its own, and writes the index page that lists them.
 //   node web/build-site.mjs MODULE_DIRECTORY SITE_DIRECTORY [TEST_PAGE_DIRECTORY]
 // With a third directory, the web tests' own programs get their pages there too.
 import { createHash } from 'node:crypto';
@@ -48,8 +48,13 @@ const inline = (text, tag) => {
   return text;
 };
 
-const pageScript = read(join(here, 'page.js'));
-const pageStyle = inline(read(join(here, 'page.css')), 'style');
+// The page's own script and style go without their comment lines (they are for the reader of the
+// source, and a third of the weight); a line of our own sources that begins with "//" is always a
+// comment, never inside a string.
+const script = (file) => read(join(here, file)).replace(/^[ \t]*\/\/.*\n/gm, '');
+const pageScript = script('page.js');
+const screenScript = { console: script('text-screen.js'), graphics: script('picture-screen.js') };
+const pageStyle = inline(read(join(here, 'page.css')).replace(/\/\*[^]*?\*\/\n?/g, ''), 'style');
 
 function head(title, scripts, styles) {
   return `<meta charset="utf-8">
@@ -71,7 +76,7 @@ function page({ name, kind, line }) {
   const save = graphics ? 'Kép mentése (PNG)' : 'Szöveg mentése';
   const scripts = [
     inline(read(modulesOf(name)), 'script'),
-    inline(`const PROGRAM = ${JSON.stringify({ name, kind })};\n${pageScript}`, 'script'),
+    inline(`const PROGRAM = ${JSON.stringify({ name, kind })};\n${screenScript[kind]}\n${pageScript}`, 'script'),
   ];
   return `<!doctype html>
 <html lang="hu">

@@ -1,0 +1,114 @@
+// The console programs' screen (one of the page's two kinds; web/page.js runs the page around
+// it).
+'use strict';
+
+// The console programs' screen: 80 columns of text in a scrolling box, as a terminal shows
+// them. A line longer than 80 columns goes on in the next line; "\r" goes back to the start of
+// the line and what follows writes over it. What the program writes before a wait is added to
+// the page in one piece, which a screen reader announces once (the box is a polite log).
+class TextScreen {
+  static columns = 80;
+
+  // What a terminal sends for the keys that type no character.
+  static keys = {
+    Enter: '\r', Backspace: '\x7f', Escape: '\x1b',
+    ArrowUp: '\x1b[A', ArrowDown: '\x1b[B', ArrowRight: '\x1b[C', ArrowLeft: '\x1b[D',
+    Home: '\x1b[H', End: '\x1b[F', Insert: '\x1b[2~', Delete: '\x1b[3~', PageUp: '\x1b[5~', PageDown: '\x1b[6~',
+    F1: '\x1bOP', F2: '\x1bOQ', F3: '\x1bOR', F4: '\x1bOS', F5: '\x1b[15~', F6: '\x1b[17~', F7: '\x1b[18~',
+    F8: '\x1b[19~', F9: '\x1b[20~', F10: '\x1b[21~', F11: '\x1b[23~', F12: '\x1b[24~',
+  };
+
+  constructor(element) {
+    this.element = element;
+    this.encoder = new TextEncoder();
+    this.clear();
+    this.shown = ''; // the text in the page
+  }
+
+  clear() {
+    this.decoder = new TextDecoder(); // a character split between two writes is joined
+    this.lines = [''];
+    this.column = 0;
+  }
+
+  write(bytes) {
+    for (const character of this.decoder.decode(bytes, { stream: true })) this.put(character);
+  }
+
+  put(character) {
+    const last = this.lines.length - 1;
+    const line = this.lines[last];
+    if (character === '\n') {
+      this.lines.push('');
+      this.column = 0;
+    } else if (character === '\r') {
+      this.column = 0;
+    } else if (character === '\t') {
+      do this.put(' '); while (this.column % 8 !== 0 && this.column < TextScreen.columns);
+    } else if (character === '\b') {
+      this.column = Math.max(0, this.column - 1);
+    } else if (character >= ' ') {
+      if (this.column === TextScreen.columns) { // the cursor waits past the last column: wrap
+        this.put('\n');
+        this.put(character);
+        return;
+      }
+      this.lines[last] = this.column === line.length ? line + character
+        : line.slice(0, this.column).padEnd(this.column) + character + line.slice(this.column + 1);
+      ++this.column;
+    }
+  }
+
+  // The page shows what has been written: what follows the text already shown is added as one
+  // piece (announced once); after a clear or a line written over, the text is shown anew.
+  settle() {
+    const text = this.lines.join('\n');
+    if (text === this.shown) return;
+    const box = this.element;
+    const following = box.scrollTop + box.clientHeight >= box.scrollHeight - 4;
+    const piece = document.createElement('span');
+    if (text.startsWith(this.shown)) {
+      piece.textContent = text.slice(this.shown.length);
+      box.append(piece);
+    } else {
+      piece.textContent = text;
+      box.replaceChildren(...(text ? [piece] : []));
+    }
+    this.shown = text;
+    if (following) box.scrollTop = box.scrollHeight; // follows the newest line unless scrolled back
+  }
+
+  reset() {
+    this.clear();
+    this.settle();
+  }
+
+  // The bytes a terminal sends for a key (character: the one it types, or null).
+  keyBytes(event, character) {
+    const sequence = TextScreen.keys[event.key];
+    if (sequence) return [...this.encoder.encode(sequence)];
+    if (!character) return null;
+    return [...this.encoder.encode((event.altKey && !event.ctrlKey ? '\x1b' : '') + character)];
+  }
+
+  // Shift with the arrows, Page Up/Down, Home and End scrolls the screen, as in a terminal;
+  // true when the key did.
+  scroll(event) {
+    if (!event.shiftKey) return false;
+    const box = this.element;
+    const line = parseFloat(getComputedStyle(box).lineHeight) || 20;
+    const page = Math.max(line, box.clientHeight - 2 * line);
+    const moves = {
+      ArrowUp: [0, -line], ArrowDown: [0, line], ArrowLeft: [-4 * line, 0], ArrowRight: [4 * line, 0],
+      PageUp: [0, -page], PageDown: [0, page], Home: [0, -box.scrollHeight], End: [0, box.scrollHeight],
+    };
+    const move = moves[event.key];
+    if (!move) return false;
+    box.scrollBy(move[0], move[1]);
+    return true;
+  }
+
+  text() { return this.element.textContent; }
+}
+
+const Screen = TextScreen;
