@@ -74,7 +74,7 @@ async function waitingCpuOnce(name) {
   const page = await browser.context.newPage();
   await page.goto(pageUrl(name));
   await untilWaiting(page);
-  await page.waitForTimeout(500); // the first picture's frame and the terminal's first render done
+  await page.waitForTimeout(500); // the first screen's frame drawn
   const session = await page.context().newCDPSession(page);
   await session.send('Performance.enable');
   const taskTime = async () => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
