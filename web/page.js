@@ -94,12 +94,14 @@
 
   const screen = new Screen(screenElement, { name, stage });
 
-  // The screen is brought up to date and takes the focus if nothing else has it (the page has
-  // just opened, or the restart button that had it has gone).
+  // The screen is brought up to date and takes the focus if nothing else has it: the page has
+  // just opened, or the restart button that had it is hidden (some browsers move the focus off a
+  // hidden button only later, so a hidden one counts as gone).
   function settle() {
     screen.settle();
     const active = document.activeElement;
-    if (!screenElement.hidden && (!active || active === document.body)) screenElement.focus();
+    const focusGone = !active || active === document.body || active.closest('[hidden]') !== null;
+    if (!screenElement.hidden && focusGone) screenElement.focus();
   }
 
   function waitBegins() {
