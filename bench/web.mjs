@@ -1,12 +1,15 @@
 // bench/web.mjs: the web pages in headless Chromium, opened from file:// (build-web/site/, made by
 // scripts/build-web): each page's open to first picture and first wait, a key to the next
 // picture on the canvas, the CPU of a waiting page, and each page's size raw and compressed.
-// Prints Markdown tables, as docs/performance.md has them.
+// Then, in each engine (Chromium, Firefox and WebKit, driven through web/test/engines.mjs), each
+// page's open to first wait and a key to the next picture, side by side. Prints Markdown tables,
+// as docs/performance.md has them.
 //   node bench/web.mjs [RUNS]
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
+import { engineNames, start } from '../web/test/engines.mjs';
 import { keyCounts, pageUrl, site, startBrowser, untilWaiting } from '../web/test/support.mjs';
 
 const runs = Number(process.argv[2] ?? 7);
@@ -74,7 +77,9 @@ async function waitingCpuOnce(name) {
   const page = await browser.context.newPage();
   await page.goto(pageUrl(name));
   await untilWaiting(page);
-  await page.waitForTimeout(500); // the first screen's frame drawn
+  // The page's own opening done: its first frames, and the collection of what opening left behind
+  // (in the first second it can still take several ms of the 3 s).
+  await page.waitForTimeout(1500);
   const session = await page.context().newCDPSession(page);
   await session.send('Performance.enable');
   const taskTime = async () => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
@@ -106,3 +111,51 @@ for (const name of programs.filter(graphics)) {
   console.log(`| ${name}.html | ${ms(key.within)} | ${ms(key.across)} | ${key.presses} |`);
 }
 await browser.close();
+
+// In one engine: each page's open to first wait, and for a graphics page a key to the next
+// picture (every key of one run but the last), medians, from the page's own marks.
+async function inEngine(engineName) {
+  const engine = await start(engineName);
+  const figures = {};
+  const firstWait = () => performance.getEntriesByName('wait')[0].startTime;
+  const pictures = (count) => new Promise((resolve) => {
+    const poll = () => (performance.getEntriesByName('picture').length >= count ? resolve() : setTimeout(poll, 1));
+    poll();
+  });
+  const keyToPicture = () => performance.getEntriesByName('picture').at(-1).startTime - performance.getEntriesByName('key').at(-1).startTime;
+  for (const name of programs) {
+    const waits = [];
+    for (let run = 0; run < runs; ++run) {
+      await engine.open(name);
+      await engine.untilWaiting();
+      waits.push(await engine.call(firstWait));
+    }
+    const keys = [];
+    if (graphics(name)) {
+      await engine.open(name);
+      for (let key = 1; key < keyCounts[name]; ++key) {
+        await engine.untilWaiting();
+        await engine.call(pictures, key);
+        await engine.press('x');
+        await engine.call(pictures, key + 1);
+        keys.push(await engine.call(keyToPicture));
+      }
+    }
+    figures[name] = { wait: median(waits), key: keys.length ? median(keys) : null };
+  }
+  await engine.close();
+  return figures;
+}
+
+const engines = {};
+for (const name of engineNames) engines[name] = await inEngine(name);
+console.log();
+console.log(`In each engine (${runs} openings a page; a key: the 11 of one run), medians`);
+console.log();
+console.log(`| page | ${engineNames.map((e) => `${e}: open to first wait`).join(' | ')} | ${engineNames.map((e) => `${e}: key to next picture`).join(' | ')} |`);
+console.log(`|---|${engineNames.map(() => '---|').join('')}${engineNames.map(() => '---|').join('')}`);
+for (const name of programs) {
+  const waits = engineNames.map((e) => ms(engines[e][name].wait));
+  const keys = engineNames.map((e) => (engines[e][name].key === null ? '–' : ms(engines[e][name].key)));
+  console.log(`| ${name}.html | ${waits.join(' | ')} | ${keys.join(' | ')} |`);
+}

@@ -8,7 +8,7 @@ import { after, before, describe, test } from 'node:test';
 
 import {
   devices, exitStatus, indexUrl, keyCounts, nativeOutput, openPage, openProgram, pageUrl, pressUntilEnd, save,
-  startBrowser, startDeviceBrowser, untilWaiting,
+  startBrowser, startDeviceBrowser, unreachableColumns, untilWaiting, within,
 } from './support.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -55,54 +55,6 @@ function layout(page) {
   });
 }
 
-const within = (inner, outer) => inner.left >= outer.left - 0.5 && inner.top >= outer.top - 0.5
-  && inner.right <= outer.right + 0.5 && inner.bottom <= outer.bottom + 0.5;
-
-// Every line of the text screen can be brought into view, first and last character: each lies
-// within the box's whole scrolling width, and the widest line's last character is in view when
-// the box is scrolled fully right. The places of the characters that cannot, as "line:column".
-function unreachable(page) {
-  return page.evaluate(() => {
-    const screen = document.getElementById('screen');
-    const viewLeft = () => screen.getBoundingClientRect().left + screen.clientLeft;
-    const characters = []; // [text node, offset, line, column]: each line's first and last
-    const walker = document.createTreeWalker(screen, NodeFilter.SHOW_TEXT);
-    let line = 0;
-    let column = 0;
-    let previous = null;
-    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-      for (let i = 0; i < node.data.length; ++i) {
-        if (node.data[i] === '\n') {
-          if (previous) characters.push(previous);
-          ++line;
-          column = 0;
-          previous = null;
-          continue;
-        }
-        if (column === 0) characters.push([node, i, line, column]);
-        previous = [node, i, line, column];
-        ++column;
-      }
-    }
-    if (previous) characters.push(previous);
-    const rect = ([node, offset]) => {
-      const range = document.createRange();
-      range.setStart(node, offset);
-      range.setEnd(node, offset + 1);
-      return range.getBoundingClientRect();
-    };
-    screen.scrollLeft = 0;
-    const left = viewLeft();
-    const missing = characters.filter((c) => rect(c).left < left - 0.5 || rect(c).right > left + screen.scrollWidth + 0.5)
-      .map(([, , l, c]) => `${l}:${c}`);
-    const widest = characters.reduce((a, b) => (b[3] > a[3] ? b : a));
-    screen.scrollLeft = screen.scrollWidth;
-    if (rect(widest).right > viewLeft() + screen.clientWidth + 0.5) missing.push(`${widest[2]}:${widest[3]} scrolled fully right`);
-    screen.scrollLeft = 0;
-    return missing;
-  });
-}
-
 describe('on every screen', () => {
   for (const device of Object.keys(devices)) {
     test(`${device}: the whole picture, every column of text within reach, legible, buttons of 44 px beside the screen`, async () => {
@@ -134,7 +86,7 @@ describe('on every screen', () => {
           assert.ok(l.fontSize >= 12, `the text is 12 px at least; ${where}`);
           assert.ok(within(l.screen, l.stage), `the text screen within the page; ${where}`);
           assert.ok(l.screen.bottom <= l.bar.top + 0.5, `the bar does not cover the text; ${where}`);
-          assert.deepEqual(await unreachable(page), [], `every character within reach; ${where}`);
+          assert.deepEqual(await page.evaluate(unreachableColumns), [], `every character within reach; ${where}`);
         }
         await page.close();
       }

@@ -1,0 +1,322 @@
+// The five pages in each browser engine (WEB_ENGINES: "chromium firefox webkit" by default),
+// through the same verbs (engines.mjs): every picture against its golden screen, every text
+// screen against the native program's output up to that wait, the saves byte for byte, the keys
+// each program takes from the keyboard and from the key button, the end and a restart, the page
+// at a laptop's sizes, and no error in the page. One run of each program checks all of it.
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { closeSync, mkdtempSync, openSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { setTimeout as sleep } from 'node:timers/promises';
+
+import pngjs from 'pngjs';
+
+import { chosenEngines, start } from './engines.mjs';
+import {
+  golden, indexUrl, keyCounts, nativeOutput, nativePrograms, unreachableColumns, within,
+} from './support.mjs';
+
+const { PNG } = pngjs;
+
+// A PNG's pixels as RGBA bytes, decoded in node (pngjs), apart from any browser.
+function decodePng(png, what) {
+  try {
+    const { width, height, data } = PNG.sync.read(png);
+    return { width, height, data };
+  } catch (error) {
+    throw new Error(`${what}: not a PNG that can be read: ${error.message}`);
+  }
+}
+
+const goldenPixels = new Map();
+const goldenScreen = (name, wait) => {
+  const key = `${name}-${wait}`;
+  if (!goldenPixels.has(key)) goldenPixels.set(key, decodePng(golden(name, wait), `the golden screen ${key}`));
+  return goldenPixels.get(key);
+};
+
+// The pixels that differ between two pictures: their number and the first, for a message.
+function difference(actual, expected) {
+  if (actual.width !== expected.width || actual.height !== expected.height) {
+    return { size: [actual.width, actual.height], expected: [expected.width, expected.height] };
+  }
+  let count = 0;
+  let first = null;
+  for (let i = 0; i < expected.data.length; i += 4) {
+    if (actual.data.readUInt32BE(i) !== expected.data.readUInt32BE(i)) {
+      ++count;
+      first ??= { x: (i / 4) % actual.width, y: Math.floor(i / 4 / actual.width),
+        actual: [...actual.data.subarray(i, i + 4)], expected: [...expected.data.subarray(i, i + 4)] };
+    }
+  }
+  return { count, first };
+}
+
+const assertPicture = (actual, name, wait, where) => {
+  const d = difference(actual, goldenScreen(name, wait));
+  assert.ok(d.count === 0, `${where}: differs from the golden screen ${name}-${String(wait).padStart(2, '0')}: ${JSON.stringify(d)}`);
+};
+
+// The native program's output up to each of its waits: run with its standard input a pipe, it
+// reads one byte at each wait after writing all it has (it flushes before it reads), so the
+// output file holds exactly that when the program sits in read(0) for the next byte. The last
+// element is the whole output, at the end.
+async function nativeOutputAtWaits(name) {
+  const folder = mkdtempSync(join(tmpdir(), 'web-engines-native-'));
+  const outputPath = join(folder, 'output');
+  const output = openSync(outputPath, 'w');
+  const program = spawn(join(nativePrograms, name), [], { stdio: ['pipe', output, 'inherit'] });
+  closeSync(output);
+  const exited = new Promise((resolve) => program.on('exit', resolve));
+  let ended = false;
+  exited.then(() => { ended = true; });
+  const proc = (file) => { try { return readFileSync(`/proc/${program.pid}/${file}`, 'utf8'); } catch { return ''; } };
+  const bytesRead = () => Number(/rchar: (\d+)/.exec(proc('io'))?.[1] ?? Infinity);
+  const prefixes = [];
+  try {
+    const end = Date.now() + 30000;
+    while (!ended) {
+      if (Date.now() > end) throw new Error(`${name} (native) neither waits nor ends`);
+      if (!proc('syscall').startsWith('0 0x0 ')) { // read(0, …): waits for a key
+        await sleep(1);
+        continue;
+      }
+      const before = bytesRead();
+      prefixes.push(readFileSync(outputPath));
+      program.stdin.write('x');
+      while (!ended && bytesRead() <= before) await sleep(1);
+    }
+    await exited;
+    assert.equal(program.exitCode, 0, `${name} (native) exits with 0`);
+    prefixes.push(readFileSync(outputPath));
+    return prefixes;
+  } finally {
+    program.kill();
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// Text as the text screen's lines: a carriage return at a line's start writes over nothing.
+const asLines = (bytes) => {
+  const lines = bytes.toString('utf8').replaceAll('\r', '').split('\n');
+  while (lines.length && lines.at(-1) === '') lines.pop();
+  return lines;
+};
+
+// The page's state around the program at its end or during a run.
+const pageState = () => ({
+  exit: document.getElementById('status').dataset.exit ?? null,
+  status: document.getElementById('status').textContent,
+  restart: !document.getElementById('restart').hidden,
+  key: !document.getElementById('key').hidden,
+  report: document.getElementById('report').hidden ? null : document.getElementById('report').textContent,
+  screen: !document.getElementById('screen').hidden,
+});
+
+// Where the page's parts are at the present size, once the resize has reached the layout.
+const layout = () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => {
+  const box = (element) => element.getBoundingClientRect().toJSON();
+  const screen = document.getElementById('screen');
+  resolve({
+    viewport: { left: 0, top: 0, right: document.documentElement.clientWidth, bottom: document.documentElement.clientHeight },
+    pageWidth: document.documentElement.scrollWidth,
+    stage: box(document.getElementById('stage')),
+    bar: box(document.getElementById('bar')),
+    screen: box(screen),
+    scale: screen.dataset.scale ?? null,
+    scrolls: screen.scrollWidth > screen.clientWidth,
+  });
+})));
+
+// A laptop's sizes; the last is the engines' own size, left as found. Where narrow, also a
+// window 480 px wide, where 80 columns of text do not fit and the text screen scrolls sideways.
+async function assertLayout(engine, where, narrow = false) {
+  const sizes = [[1366, 768], ...(narrow ? [[480, 768]] : []), [1024, 768]];
+  for (const [width, height] of sizes) {
+    await engine.setSize(width, height);
+    const l = await engine.call(layout);
+    const at = `${where}, ${width} × ${height}: ${JSON.stringify(l)}`;
+    assert.deepEqual([l.viewport.right, l.viewport.bottom], [width, height], `${at}: the viewport`);
+    assert.equal(l.pageWidth, width, `${at}: the page itself never scrolls sideways`);
+    assert.ok(within(l.stage, l.viewport) && within(l.screen, l.stage), `${at}: the screen within the stage, within the page`);
+    assert.ok(l.screen.bottom <= l.bar.top + 0.5, `${at}: the bar covers nothing of the screen`);
+    if (l.scale !== null) {
+      assert.deepEqual([l.screen.width, l.screen.height], [640 * Number(l.scale), 480 * Number(l.scale)], `${at}: the whole picture at a whole scale`);
+      assert.ok(Number.isInteger(Number(l.scale)) && Number(l.scale) >= 1, `${at}: a whole scale`);
+    } else {
+      assert.deepEqual(await engine.call(unreachableColumns), [], `${at}: every column within reach`);
+      if (width === 480) assert.ok(l.scrolls, `${at}: 80 columns do not fit, the text screen scrolls sideways`);
+    }
+  }
+}
+
+const graphicsRuns = {
+  // The keys that end each wait of the first run; the wait whose picture is saved; whether the
+  // run also tries the page at a laptop's sizes, or a further run the special keys.
+  quadplot: { key: 'x', savedAt: 6, layout: true },
+  quadsketch: { key: 'Enter', savedAt: 11, specialKeys: true },
+};
+const consoleRuns = {
+  elimtrace: { key: 'x', specialKeys: true },
+  fittrace: { key: 'Enter', narrow: true },
+  fitsilent: { key: '7', restarts: 8 },
+};
+
+const native = {};
+before(async () => {
+  for (const name of Object.keys(consoleRuns)) {
+    native[name] = await nativeOutputAtWaits(name);
+    assert.equal(native[name].length, keyCounts[name] + 1, `${name} (native) waits ${keyCounts[name]} times`);
+    assert.equal(native[name].at(-1).toString('hex'), nativeOutput(name).toString('hex'),
+      `${name} (native): the output is the same, keys or none`);
+  }
+});
+
+for (const engineName of chosenEngines()) {
+  describe(engineName, () => {
+    let engine;
+    before(async () => { engine = await start(engineName); });
+    after(async () => { await engine?.close(); });
+
+    // The run has ended well: status 0 in the page, the restart offered, no error anywhere.
+    async function assertEnded(where) {
+      const state = await engine.call(pageState);
+      assert.equal(state.exit, '0', `${where}: the exit status; ${JSON.stringify(state)}`);
+      assert.match(state.status, /véget ért.*0/, `${where}: the status says so`);
+      assert.deepEqual([state.restart, state.key, state.report], [true, false, null], `${where}: the restart button instead of the key button, no report`);
+      assert.deepEqual(await engine.errors(), [], `${where}: no error in the page`);
+      return state;
+    }
+
+    // Once the program waits after a restart, the keys reach it: the screen has the focus, the
+    // restart button that had it having gone (two frames on, when the browser has settled where
+    // the focus of a hidden button goes).
+    async function assertScreenFocused(where) {
+      const active = await engine.call(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => {
+        const element = document.activeElement;
+        resolve(element ? `${element.tagName.toLowerCase()}#${element.id}${element.hidden ? ' (hidden)' : ''}` : null);
+      }))));
+      assert.match(active, /#screen$/, `${where}: the screen has the keyboard's focus`);
+    }
+
+    for (const [name, run] of Object.entries(graphicsRuns)) {
+      test(`${engineName}: ${name}: each of the 12 pictures, a save, the keys from the keyboard and the key button, a restart`, async () => {
+        await engine.open(name);
+        for (let wait = 1; wait <= 12; ++wait) {
+          const where = `${engineName}, ${name}, wait ${wait}`;
+          assert.equal(await engine.untilWaiting(), true, `${where}: the program ended before it`);
+          const pixels = await engine.pixels();
+          assertPicture(pixels, name, wait, `${where}: the canvas`);
+          if (wait === 1) {
+            // The comparison sees a picture that is not the right one, and says where.
+            assert.throws(() => assertPicture(pixels, name, 2, `${where}: the canvas`),
+              { message: new RegExp(`^${where}: the canvas: differs from the golden screen ${name}-02: \\{"count":[1-9]`) });
+            if (run.layout) await assertLayout(engine, where);
+          }
+          if (wait === run.savedAt) assertPicture(decodePng(await engine.save(), `${where}: the saved PNG`), name, wait, `${where}: the saved PNG`);
+          await engine.press(run.key);
+        }
+        assert.equal(await engine.untilWaiting(), false, `${engineName}, ${name}: ended after the 12th key`);
+        const state = await assertEnded(`${engineName}, ${name}, the end`);
+        assert.equal(state.screen, false, `${engineName}, ${name}: the window closed at the end`);
+
+        await engine.click('restart');
+        assert.equal(await engine.untilWaiting(), true, `${engineName}, ${name}, restarted: the program waits`);
+        await assertScreenFocused(`${engineName}, ${name}, restarted`);
+        assertPicture(await engine.pixels(), name, 1, `${engineName}, ${name}, restarted: the canvas`);
+        assert.equal(await engine.pressUntilEnd(() => engine.click('key')), keyCounts[name], `${engineName}, ${name}: the key button's presses`);
+        await assertEnded(`${engineName}, ${name}, restarted, the end`);
+
+        if (run.specialKeys) {
+          // A key that types no character comes as two bytes, a zero and its scan code: two waits.
+          await engine.click('restart');
+          await engine.untilWaiting();
+          await assertScreenFocused(`${engineName}, ${name}, restarted again`);
+          await engine.press('ArrowUp');
+          assert.equal(await engine.untilWaiting(), true, `${engineName}, ${name}, after ArrowUp: the program waits`);
+          assertPicture(await engine.pixels(), name, 3, `${engineName}, ${name}, after ArrowUp at wait 1: the canvas`);
+          assert.equal(await engine.pressUntilEnd(() => engine.press('F1')), 5, `${engineName}, ${name}: F1 ends two waits`);
+          await assertEnded(`${engineName}, ${name}, special keys, the end`);
+        }
+      });
+    }
+
+    for (const [name, run] of Object.entries(consoleRuns)) {
+      test(`${engineName}: ${name}: the text at each wait, the saved transcript, the keys from the keyboard and the key button, a restart, the layout`, async () => {
+        const atWaits = native[name];
+        await engine.open(name);
+        for (let wait = 1; wait <= keyCounts[name]; ++wait) {
+          const where = `${engineName}, ${name}, wait ${wait}`;
+          assert.equal(await engine.untilWaiting(), true, `${where}: the program ended before it`);
+          assert.deepEqual(await engine.screenLines(), asLines(atWaits[wait - 1]), `${where}: the text screen against the native output up to that wait`);
+          await engine.press(run.key);
+        }
+        const where = `${engineName}, ${name}`;
+        assert.equal(await engine.untilWaiting(), false, `${where}: ended after key ${keyCounts[name]}`);
+        await assertEnded(`${where}, the end`);
+        assert.deepEqual(await engine.screenLines(), asLines(atWaits.at(-1)), `${where}: the text screen at the end`);
+        assert.equal((await engine.save()).toString('hex'), atWaits.at(-1).toString('hex'), `${where}: the saved transcript, byte for byte`);
+        await assertLayout(engine, `${where}, every line written`, run.narrow);
+
+        await engine.click('restart');
+        assert.equal(await engine.untilWaiting(), true, `${where}, restarted: the program waits`);
+        await assertScreenFocused(`${where}, restarted`);
+        assert.equal((await engine.save()).toString('hex'), atWaits[0].toString('hex'), `${where}, restarted: a new transcript, up to the first wait`);
+        assert.equal(await engine.pressUntilEnd(() => engine.click('key')), keyCounts[name], `${where}: the key button's presses`);
+        await assertEnded(`${where}, restarted, the end`);
+
+        // Restarted again and again, each run takes its keys from the keyboard at once.
+        for (let restart = 1; restart <= (run.restarts ?? 0); ++restart) {
+          await engine.click('restart');
+          assert.equal(await engine.untilWaiting(), true, `${where}, restart ${restart}: the program waits`);
+          await assertScreenFocused(`${where}, restart ${restart}`);
+          assert.equal(await engine.pressUntilEnd(() => engine.press(run.key)), keyCounts[name], `${where}, restart ${restart}: the keys`);
+          await assertEnded(`${where}, restart ${restart}, the end`);
+        }
+
+        if (run.specialKeys) {
+          // An arrow comes as one escape sequence and ends one wait, as does a function key.
+          await engine.click('restart');
+          await engine.untilWaiting();
+          await assertScreenFocused(`${where}, restarted again`);
+          await engine.press('ArrowUp');
+          assert.equal(await engine.untilWaiting(), true, `${where}, after ArrowUp: the program waits`);
+          assert.deepEqual(await engine.screenLines(), asLines(atWaits[1]), `${where}: after ArrowUp at wait 1, the text at wait 2`);
+          assert.equal(await engine.pressUntilEnd(() => engine.press('F5')), keyCounts[name] - 1, `${where}: F5 ends one wait`);
+          await assertEnded(`${where}, special keys, the end`);
+        }
+      });
+    }
+
+    test(`${engineName}: the page's errors are caught: thrown, rejected, written to the console; a failing verb names the engine`, async () => {
+      await engine.open('quadplot');
+      await engine.untilWaiting();
+      assert.deepEqual(await engine.errors(), [], `${engineName}, quadplot: no error before the probes`);
+      await engine.call(() => {
+        setTimeout(() => { throw new TypeError('an error nobody catches'); });
+        Promise.reject(new Error('a rejection nobody handles'));
+        console.error('an error on the console');
+      });
+      let errors = [];
+      for (let tries = 0; tries < 100 && errors.length < 3; ++tries) {
+        await sleep(20);
+        errors = await engine.errors();
+      }
+      const where = `${engineName}: ${JSON.stringify(errors)}`;
+      assert.equal(errors.length, 3, where);
+      // WebKit tells a page opened from file:// only "Script error." of an uncaught error, even
+      // of one its own script throws (a file's scripts count as of another origin); the others
+      // say what was thrown.
+      const thrown = engineName === 'webkit' ? /^uncaught: Script error\.$/ : /^uncaught: .*an error nobody catches/;
+      assert.ok(errors.some((e) => thrown.test(e)), `${where}: the error thrown`);
+      assert.ok(errors.some((e) => /a rejection nobody handles/.test(e)), `${where}: the rejection`);
+      assert.ok(errors.some((e) => /an error on the console/.test(e)), `${where}: console.error`);
+
+      await engine.open(indexUrl());
+      assert.deepEqual(await engine.errors(), [], `${engineName}: a page opened anew starts with no errors`);
+      await assert.rejects(engine.untilWaiting(300), { message: new RegExp(`^${engineName}: untilWaiting: .*neither waits nor has ended`) });
+    });
+  });
+}
