@@ -7,20 +7,14 @@ import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { programs } from './programs.mjs';
+
 const here = dirname(fileURLToPath(import.meta.url));
 const [modules, site, testPages] = process.argv.slice(2);
 if (!modules || !site) {
   console.error('usage: node web/build-site.mjs MODULE_DIRECTORY SITE_DIRECTORY');
   process.exit(2);
 }
-
-export const programs = [
-  { name: 'elimtrace', kind: 'console', line: 'Egy 3 × 3-as lineáris egyenletrendszer Gauss–Jordan-eliminációja lépésről lépésre.' },
-  { name: 'fittrace', kind: 'console', line: 'Három parabola öt ponton át, mindegyik folytatja az előző meredekségét; a megoldás lépésről lépésre.' },
-  { name: 'fitsilent', kind: 'console', line: 'Négy parabolából álló zárt lánc öt ponton át; csak az eredményt írja ki.' },
-  { name: 'quadplot', kind: 'graphics', line: 'Szinusz, koszinusz, négyzetgyök és konstans függvény pontokkal, töröttvonallal és oszlopokkal.' },
-  { name: 'quadsketch', kind: 'graphics', line: 'A quadplot képernyői más színekkel, minden panelen a táblázat tengelyeivel, mintapontok nélkül.' },
-];
 
 const read = (path) => readFileSync(path, 'utf8');
 const testPrograms = [{ name: 'range_probe', kind: 'console', line: '' }, { name: 'graph_range_probe', kind: 'graphics', line: '' }];

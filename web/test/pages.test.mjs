@@ -8,13 +8,14 @@ import {
   differingPixels, exitStatus, golden, keyCounts, nativeOutput, openProgram, pressUntilEnd, save,
   startBrowser, untilWaiting,
 } from './support.mjs';
+import { programs } from '../programs.mjs';
 
 let browser;
 before(async () => { browser = await startBrowser(); });
 after(async () => { await browser?.close(); });
 
-const graphicsPrograms = ['quadplot', 'quadsketch'];
-const consolePrograms = ['elimtrace', 'fittrace', 'fitsilent'];
+const graphicsPrograms = programs.filter((p) => p.kind === 'graphics').map((p) => p.name);
+const consolePrograms = programs.filter((p) => p.kind === 'console').map((p) => p.name);
 
 // The canvas, and the PNG that #save gives, against the golden screen of that wait.
 async function assertScreen(page, name, wait, saving = true) {

@@ -10,11 +10,12 @@ import {
   devices, exitStatus, indexUrl, keyCounts, nativeOutput, openPage, openProgram, pageUrl, pressUntilEnd, save,
   startBrowser, startDeviceBrowser, unreachableColumns, untilWaiting, within,
 } from './support.mjs';
+import { programs as allPrograms } from '../programs.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-const programs = Object.keys(keyCounts);
-const graphics = (name) => name.startsWith('quad');
+const programs = allPrograms.map((p) => p.name);
+const graphics = (name) => allPrograms.find((p) => p.name === name).kind === 'graphics';
 
 let browser; // 1024 × 768, downloads allowed
 let devicesBrowser;

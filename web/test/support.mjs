@@ -8,13 +8,15 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { chromium } from 'playwright-core';
 
+import { programs } from '../programs.mjs';
+
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const site = resolve(process.env.WEB_SITE ?? join(root, 'build-web/site'));
 export const nativePrograms = resolve(process.env.NATIVE_PROGRAMS ?? join(root, 'build/programs'));
 export const goldenScreens = join(root, 'tests/plotting/golden');
 
 // The keys each program reads before it ends.
-export const keyCounts = { elimtrace: 6, fittrace: 17, fitsilent: 2, quadplot: 12, quadsketch: 12 };
+export const keyCounts = Object.fromEntries(programs.map(({ name, keys }) => [name, keys]));
 
 // The devices the pages are tried on, as the browser sees them.
 const phone = { isMobile: true, hasTouch: true };

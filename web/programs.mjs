@@ -1,0 +1,14 @@
+// The five programs as programs/list.tsv lists them (the one list of them): name, kind (console
+// or graphics), the keys a run takes, and the line that says what each shows.
+import { readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const list = join(dirname(fileURLToPath(import.meta.url)), '../programs/list.tsv');
+
+export const programs = readFileSync(list, 'utf8').split('\n')
+  .filter((line) => line && !line.startsWith('#'))
+  .map((line) => {
+    const [name, kind, keys, text] = line.split('\t');
+    return { name, kind, keys: Number(keys), line: text };
+  });
