@@ -1,6 +1,7 @@
 // What the SDL window backend needs of the system it runs on: the program's name, SDL's video
 // started on the system's display, and the end of the process. One file a system gives these:
-// sdl_x11.cpp (Linux and the like: X11 or Wayland) and sdl_windows.cpp.
+// platform/posix/sdl_x11.cpp (Linux and the like: X11 or Wayland) and
+// platform/windows/sdl_windows.cpp.
 #pragma once
 
 #include <string>
