@@ -53,14 +53,14 @@ const char* failure_reason(int error) {
 
 [[gnu::noinline]] void flush() {
     if (write_failed || out_length == 0) return;
-    const bool written = rt::write_all(standard_output, {out, out_length});
+    const bool written = host::write_all(standard_output, {out, out_length});
     out_length = 0;
     if (!written) write_error(errno, __builtin_return_address(0));
 }
 
 // Before a run-time error report: what was written reaches the console, if it still can.
 void flush_before_report() {
-    if (!write_failed && out_length > 0) rt::write_all(standard_output, {out, out_length});
+    if (!write_failed && out_length > 0) host::write_all(standard_output, {out, out_length});
     out_length = 0;
 }
 

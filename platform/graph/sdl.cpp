@@ -13,8 +13,8 @@
 // workspace appears the moment the window does, and no wait ever depends on the window being
 // seen.
 //
-// What differs between systems (the display, the program's name, the end of the process) is in
-// the system's own file behind sdl_system.h.
+// What differs between systems (the display, the program's name, the way a failure is told) is in
+// the system's own file behind sdl_system.h; the process ends through host::stop.
 #include <SDL.h>
 
 #include <algorithm>
@@ -31,6 +31,7 @@
 #include "platform/graph/graph.h"
 #include "platform/graph/sdl_keys.h"
 #include "platform/graph/sdl_system.h"
+#include "platform/host.h"
 
 namespace graph {
 namespace {
@@ -94,14 +95,14 @@ std::vector<Uint32> row;  // one row of the window in ARGB8888, for a surface of
 // The window could not open, or could not stay: one line on standard error, status 1.
 [[noreturn]] void window_failed(const char* what, const std::string& reason) {
     sdl_system::tell(std::string(sdl_system::program_name()) + ": a grafikus ablak " + what + ": " + reason + "\n");
-    sdl_system::end_process(1);
+    host::stop(1);
 }
 
 [[noreturn]] void cannot_open(const std::string& reason) { window_failed("nem nyitható meg", reason); }
 
 [[noreturn]] void window_closed() {
     std::fflush(nullptr);
-    sdl_system::end_process(0);
+    host::stop(0);
 }
 
 void push(Request request) {

@@ -10,7 +10,6 @@
 
 #include "platform/host.h"
 #include "platform/posix/terminal.h"
-#include "platform/runtime.h"
 
 namespace host {
 namespace {
@@ -29,7 +28,7 @@ bool open_console() {
     return terminal::input_is_terminal();
 }
 
-bool clear_screen() { return !output_is_terminal || rt::write_all(STDOUT_FILENO, home_and_clear); }
+bool clear_screen() { return !output_is_terminal || write_all(STDOUT_FILENO, home_and_clear); }
 
 int read_input(unsigned char* buffer, std::size_t size, bool wait) {
     if (!wait) {

@@ -1,5 +1,5 @@
 // The SDL window backend's system part on Linux and the like: the display named by DISPLAY or
-// WAYLAND_DISPLAY, Xlib's handler of a lost display, glibc's short program name, _exit.
+// WAYLAND_DISPLAY, Xlib's handler of a lost display, glibc's short program name.
 #include <SDL.h>
 #include <unistd.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/graph/sdl_system.h"
-#include "platform/runtime.h"
+#include "platform/host.h"
 
 // After everything else: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
@@ -62,8 +62,6 @@ std::string start_video() {
     return "";
 }
 
-void tell(const std::string& line) { rt::write_all(STDERR_FILENO, line); }
-
-void end_process(int status) { _exit(status); }
+void tell(const std::string& line) { host::write_all(STDERR_FILENO, line); }
 
 }  // namespace graph::sdl_system

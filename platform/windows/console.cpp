@@ -18,7 +18,6 @@
 #include <string_view>
 
 #include "platform/host.h"
-#include "platform/runtime.h"
 #include "platform/utf8.h"
 #include "platform/windows/console_modes.h"
 
@@ -151,7 +150,7 @@ bool open_console() {
 
 bool clear_screen() {
     if (!console_modes::output_is_console()) return true;
-    if (console_modes::output_takes_sequences()) return rt::write_all(standard_output, home_and_clear);
+    if (console_modes::output_takes_sequences()) return write_all(standard_output, home_and_clear);
     if (clear_window()) return true;
     errno = EIO;
     return false;

@@ -7,9 +7,8 @@
 #include <cerrno>
 
 #include "platform/host.h"
-#include "platform/runtime.h"
 
-namespace rt {
+namespace host {
 namespace {
 
 // The errno value that tells the console layer why a write failed.
@@ -68,10 +67,6 @@ bool write_all(int fd, std::string_view text) {
     return true;
 }
 
-}  // namespace rt
-
-namespace host {
-
 // Code addresses are reported relative to the base of the executable, so that the same check
 // gives the same address wherever Windows loads it (addr2line takes the address plus the image
 // base the linker chose). The report names the byte before the return address, inside the call.
@@ -85,10 +80,12 @@ std::uintptr_t code_offset(const void* where) {
 }
 
 // Ends the process at once, without the exit handlers; what was written is already in the
-// system's hands.
+// system's hands. TerminateProcess, not ExitProcess: ExitProcess stops the other threads where
+// they are and then lets the C run-time clean up, which can wait for ever for a lock the program's
+// thread held.
 void stop(int status) {
     TerminateProcess(GetCurrentProcess(), UINT(status));
-    ExitProcess(UINT(status));
+    ExitProcess(UINT(status));  // not reached: the calling thread goes with its process
 }
 
 }  // namespace host

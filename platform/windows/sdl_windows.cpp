@@ -1,12 +1,12 @@
 // The SDL window backend's system part on Windows: SDL's own Windows video driver, the
-// program's name from its file name, the process ended as _exit ends it on Linux.
+// program's name from its file name, a message box where the program has no standard error.
 #include <SDL.h>
 #include <windows.h>
 
 #include <string>
 
 #include "platform/graph/sdl_system.h"
-#include "platform/runtime.h"
+#include "platform/host.h"
 
 namespace graph::sdl_system {
 namespace {
@@ -52,15 +52,8 @@ std::string start_video() {
 
 void tell(const std::string& line) {
     constexpr int standard_error = 2;
-    if (rt::write_all(standard_error, line)) return;
+    if (host::write_all(standard_error, line)) return;
     MessageBoxW(nullptr, wide(line).c_str(), wide(program_name()).c_str(), MB_OK | MB_ICONERROR);
-}
-
-// TerminateProcess, not ExitProcess: ExitProcess stops the other threads where they are and then
-// lets the C run-time clean up, which can wait for ever for a lock the program's thread held.
-void end_process(int status) {
-    TerminateProcess(GetCurrentProcess(), UINT(status));
-    ExitProcess(UINT(status));  // not reached: the calling thread goes with its process
 }
 
 }  // namespace graph::sdl_system
