@@ -18,13 +18,13 @@
 #include <string_view>
 
 #include "platform/host.h"
+#include "platform/terminal_codes.h"
 #include "platform/utf8.h"
 #include "platform/windows/console_modes.h"
 
 namespace host {
 namespace {
 
-constexpr std::string_view home_and_clear = "\x1b[H\x1b[2J";  // cursor home, clear the whole screen
 constexpr int standard_output = 1;
 
 constexpr std::size_t longest_key = 8;  // the bytes of one key: "\x1b[15~", a character's UTF-8
@@ -150,7 +150,7 @@ bool open_console() {
 
 bool clear_screen() {
     if (!console_modes::output_is_console()) return true;
-    if (console_modes::output_takes_sequences()) return write_all(standard_output, home_and_clear);
+    if (console_modes::output_takes_sequences()) return write_all(standard_output, terminal_codes::home_and_clear);
     if (clear_window()) return true;
     errno = EIO;
     return false;

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/host.h"
+#include "platform/windows/utf16.h"
 
 namespace host {
 namespace {
@@ -30,21 +31,14 @@ bool fail(DWORD error) {
     return false;
 }
 
-// UTF-8 text to the console in pieces that end at a character's end.
+// UTF-8 text to the console, as UTF-16.
 bool write_console(HANDLE console, std::string_view text) {
-    wchar_t wide[1024];
-    while (!text.empty()) {
-        std::size_t length = text.size() < sizeof wide / sizeof wide[0] ? text.size() : sizeof wide / sizeof wide[0];
-        while (length < text.size() && length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-            --length;  // the piece ends before a continuation byte
-        const int count = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(length), wide, int(sizeof wide / sizeof wide[0]));
-        for (int done = 0; done < count;) {
-            DWORD written = 0;
-            if (!WriteConsoleW(console, wide + done, DWORD(count - done), &written, nullptr)) return fail(GetLastError());
-            if (written == 0) return fail(ERROR_WRITE_FAULT);
-            done += int(written);
-        }
-        text.remove_prefix(length);
+    const std::wstring wide = utf16::from_utf8(text);
+    for (std::size_t done = 0; done < wide.size();) {
+        DWORD written = 0;
+        if (!WriteConsoleW(console, wide.data() + done, DWORD(wide.size() - done), &written, nullptr)) return fail(GetLastError());
+        if (written == 0) return fail(ERROR_WRITE_FAULT);
+        done += written;
     }
     return true;
 }

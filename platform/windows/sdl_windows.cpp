@@ -7,6 +7,7 @@
 
 #include "platform/graph/sdl_system.h"
 #include "platform/host.h"
+#include "platform/windows/utf16.h"
 
 namespace graph::sdl_system {
 namespace {
@@ -20,18 +21,7 @@ std::string module_name() {
     name.erase(0, name.find_last_of(L"\\/") + 1);  // npos + 1 is 0: no folder
     if (name.size() > 4 && CompareStringOrdinal(name.c_str() + name.size() - 4, 4, L".exe", 4, TRUE) == CSTR_EQUAL)
         name.resize(name.size() - 4);
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, name.c_str(), int(name.size()), nullptr, 0, nullptr, nullptr);
-    std::string utf8(std::size_t(bytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, name.c_str(), int(name.size()), utf8.data(), bytes, nullptr, nullptr);
-    return utf8;
-}
-
-// UTF-8 text as Windows' own calls take it.
-std::wstring wide(const std::string& text) {
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
-    std::wstring result(std::size_t(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), result.data(), length);
-    return result;
+    return utf16::to_utf8(name);
 }
 
 }  // namespace
@@ -53,7 +43,7 @@ std::string start_video() {
 void tell(const std::string& line) {
     constexpr int standard_error = 2;
     if (host::write_all(standard_error, line)) return;
-    MessageBoxW(nullptr, wide(line).c_str(), wide(program_name()).c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(nullptr, utf16::from_utf8(line).c_str(), utf16::from_utf8(program_name()).c_str(), MB_OK | MB_ICONERROR);
 }
 
 }  // namespace graph::sdl_system
