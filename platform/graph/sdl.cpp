@@ -94,7 +94,8 @@ std::vector<Uint32> row;  // one row of the window in ARGB8888, for a surface of
 
 // The window could not open, or could not stay: one line on standard error, status 1.
 [[noreturn]] void window_failed(const char* what, const std::string& reason) {
-    sdl_system::tell(std::string(sdl_system::program_name()) + ": a grafikus ablak " + what + ": " + reason + "\n");
+    const std::string program = sdl_system::program_name();
+    sdl_system::report_failure(program + ": a grafikus ablak " + what + ": " + reason + "\n");
     host::stop(1);
 }
 

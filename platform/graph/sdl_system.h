@@ -18,7 +18,7 @@ std::string start_video();
 // Tells the user why the window failed: line (UTF-8, ending in a newline) on standard error, the
 // same bytes on every system; on Windows in a message box where the program has no standard
 // error (a plotting program started from Explorer has none).
-void tell(const std::string& line);
+void report_failure(const std::string& line);
 
 // Given by the backend: the window could not stay (the display lost): one line, status 1.
 [[noreturn]] void window_lost(const std::string& reason);

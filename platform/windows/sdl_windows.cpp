@@ -40,7 +40,7 @@ std::string start_video() {
     return SDL_Init(SDL_INIT_VIDEO) == 0 ? "" : SDL_GetError();
 }
 
-void tell(const std::string& line) {
+void report_failure(const std::string& line) {
     constexpr int standard_error = 2;
     if (host::write_all(standard_error, line)) return;
     MessageBoxW(nullptr, utf16::from_utf8(line).c_str(), utf16::from_utf8(program_name()).c_str(), MB_OK | MB_ICONERROR);
