@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/host.h"
+#include "platform/utf8.h"
 #include "platform/windows/utf16.h"
 
 namespace host {
@@ -31,14 +32,30 @@ bool fail(DWORD error) {
     return false;
 }
 
-// UTF-8 text to the console, as UTF-16.
+// How much of text goes into a piece of at most size bytes: all of it where it fits, otherwise
+// up to the start of the character that the piece's end would cut (no UTF-8 character has more
+// than three bytes after its first; where the bytes are no UTF-8, the cut may fall anywhere).
+std::size_t piece_length(std::string_view text, std::size_t size) {
+    if (text.size() <= size) return text.size();
+    std::size_t length = size;
+    for (int back = 0; back < 3 && utf8::is_continuation(static_cast<unsigned char>(text[length])); ++back) --length;
+    return length;
+}
+
+// UTF-8 text to the console as UTF-16, in pieces that end at a character's end; no allocation,
+// so that a console program links no string class.
 bool write_console(HANDLE console, std::string_view text) {
-    const std::wstring wide = utf16::from_utf8(text);
-    for (std::size_t done = 0; done < wide.size();) {
-        DWORD written = 0;
-        if (!WriteConsoleW(console, wide.data() + done, DWORD(wide.size() - done), &written, nullptr)) return fail(GetLastError());
-        if (written == 0) return fail(ERROR_WRITE_FAULT);
-        done += written;
+    wchar_t wide[1024];
+    while (!text.empty()) {
+        const std::size_t length = piece_length(text, sizeof wide / sizeof wide[0]);
+        const std::size_t count = utf16::from_utf8(text.substr(0, length), wide);
+        for (std::size_t done = 0; done < count;) {
+            DWORD written = 0;
+            if (!WriteConsoleW(console, wide + done, DWORD(count - done), &written, nullptr)) return fail(GetLastError());
+            if (written == 0) return fail(ERROR_WRITE_FAULT);
+            done += written;
+        }
+        text.remove_prefix(length);
     }
     return true;
 }

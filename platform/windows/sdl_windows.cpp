@@ -21,7 +21,17 @@ std::string module_name() {
     name.erase(0, name.find_last_of(L"\\/") + 1);  // npos + 1 is 0: no folder
     if (name.size() > 4 && CompareStringOrdinal(name.c_str() + name.size() - 4, 4, L".exe", 4, TRUE) == CSTR_EQUAL)
         name.resize(name.size() - 4);
-    return utf16::to_utf8(name);
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, name.c_str(), int(name.size()), nullptr, 0, nullptr, nullptr);
+    std::string utf8(std::size_t(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, name.c_str(), int(name.size()), utf8.data(), bytes, nullptr, nullptr);
+    return utf8;
+}
+
+// UTF-8 text as Windows' own calls take it.
+std::wstring wide(std::string_view text) {
+    std::wstring result(text.size(), L'\0');
+    result.resize(utf16::from_utf8(text, result.data()));
+    return result;
 }
 
 }  // namespace
@@ -43,7 +53,7 @@ std::string start_video() {
 void report_failure(const std::string& line) {
     constexpr int standard_error = 2;
     if (host::write_all(standard_error, line)) return;
-    MessageBoxW(nullptr, utf16::from_utf8(line).c_str(), utf16::from_utf8(program_name()).c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(nullptr, wide(line).c_str(), wide(program_name()).c_str(), MB_OK | MB_ICONERROR);
 }
 
 }  // namespace graph::sdl_system
