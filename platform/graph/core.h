@@ -8,8 +8,8 @@
 
 namespace graph::core {
 
-constexpr int width = 640;       // columns of the picture
-constexpr int height = 480;      // rows of the picture
+constexpr int width = 640;        // columns of the picture
+constexpr int height = 480;       // rows of the picture
 constexpr int colour_count = 16;  // the colour numbers 0..15
 
 std::uint32_t rgb(int colour);  // 0xRRGGBB of colour number 0..15
