@@ -10,11 +10,12 @@
 #include "platform/numfmt.h"
 #include "platform/utf8.h"
 
-// The escape sequences of keys read from a terminal:
+// The escape sequences of keys read from a terminal, each one key whose character is ESC:
 //   ESC [ ... final      a CSI key: arrows, Home/End, Insert/Delete, Page Up/Down, F5 and up
 //   ESC O x              an SS3 key: F1-F4, arrows in application mode
 //   ESC [ [ x            the Linux console's F1-F5
-//   ESC x                Alt together with the key x
+//   ESC x                Alt together with the key x (x a character's UTF-8 bytes)
+//   ESC                  Esc (a Windows console gives every key above so)
 
 namespace crt {
 namespace {
@@ -53,14 +54,14 @@ const char* failure_reason(int error) {
 
 [[gnu::noinline]] void flush() {
     if (write_failed || out_length == 0) return;
-    const bool written = rt::write_all(standard_output, {out, out_length});
+    const bool written = host::write_all(standard_output, {out, out_length});
     out_length = 0;
     if (!written) write_error(errno, __builtin_return_address(0));
 }
 
 // Before a run-time error report: what was written reaches the console, if it still can.
 void flush_before_report() {
-    if (!write_failed && out_length > 0) rt::write_all(standard_output, {out, out_length});
+    if (!write_failed && out_length > 0) host::write_all(standard_output, {out, out_length});
     out_length = 0;
 }
 
@@ -141,6 +142,7 @@ char read_terminal_key() {
         if (second == '[') skip_csi();
         else if (second == 'O') next_byte(false);
         else if (second == 0x1B) unread();  // two Esc presses in a row
+        else if (second >= 0x80) read_utf8_key(static_cast<unsigned char>(second));  // Alt with é: its other bytes
         return 0x1B;
     }
     if (first >= 0x80) return read_utf8_key(static_cast<unsigned char>(first));

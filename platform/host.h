@@ -1,22 +1,31 @@
-// What a target provides to the console and run-time layer: the streams, the keyboard's bytes,
-// the code addresses in reports and the way a program stops. Each target implements it in
-// files of its own (platform/posix/, platform/web/); the layer above is the same everywhere.
+// What a system provides to the layers above it: the standard streams, the keyboard's bytes, the
+// code addresses in reports and the way a program stops. Each system implements it in a folder of
+// its own, platform/posix/, platform/web/ or platform/windows/, which platform/CMakeLists.txt
+// chooses; the console, the run-time checks and the drawing above it are the same everywhere.
+// The folder also gives the window behind platform/graph/graph.h (on SDL2, with the system's part
+// that platform/graph/sdl_system.h names).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace host {
 
-// The run-time error report
+// The run-time system
+
+// Writes all of text to standard output (fd 1) or standard error (fd 2), retrying interrupted
+// writes; false, with errno set, when it failed.
+bool write_all(int fd, std::string_view text);
 
 // The address a report names for a code address: the same for the same check in every run.
 std::uintptr_t code_offset(const void* where);
 
-// Ends the program at once with the status, without its exit handlers.
+// Ends the process at once with the status: no exit handlers, no static destructors (another
+// thread may still wait on objects they would destroy), no streams flushed.
 [[noreturn]] void stop(int status);
 
-// The console (standard output written through rt::write_all)
+// The console (standard output written through write_all)
 
 // Called once, before the console's first write or read. True when the keys arrive as a
 // terminal sends them (escape sequences, UTF-8); false when every byte is a key (a pipe, a file).

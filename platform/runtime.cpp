@@ -30,9 +30,9 @@ void run_error(int code, const void* where, std::string_view explanation) {
                                      static_cast<unsigned long long>(host::code_offset(where)));
     const std::string_view parts[] = {{head, std::size_t(length)}, explanation, "\n"};
     bool to_stdout = true;
-    for (const auto part : parts) to_stdout = to_stdout && write_all(standard_output, part);
+    for (const auto part : parts) to_stdout = to_stdout && host::write_all(standard_output, part);
     if (!to_stdout)
-        for (const auto part : parts) write_all(standard_error, part);
+        for (const auto part : parts) host::write_all(standard_error, part);
     host::stop(code);
 }
 

@@ -27,7 +27,4 @@ enum ErrorCode : int {
 // flushes what it holds and gives the terminal back). At most a few; no allocation.
 void at_run_error(void (*hook)());
 
-// Writes all of text to a file descriptor, retrying interrupted writes; false when it failed.
-bool write_all(int fd, std::string_view text);
-
 }  // namespace rt

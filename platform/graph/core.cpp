@@ -1,5 +1,6 @@
-// The drawing calls: a 640 × 480 picture of colour numbers, drawn under one lock so that the
-// window thread can copy it while the program's thread draws.
+// The calls of graph.h but the backend's own: a 640 × 480 picture of colour numbers, drawn under
+// one lock so that the window thread can copy it while the program's thread draws, and the
+// opening and closing that reset it and tell the backend.
 //
 // Every primitive clips once, on entry, against the clip rectangle (the viewport with clipping
 // on, the screen with it off), which is always inside the screen; after that it writes pixels
@@ -18,11 +19,12 @@
 namespace graph {
 namespace {
 
+using core::colour_count;
 using core::height;
 using core::width;
 
 // The standard 16 colours.
-constexpr std::uint32_t palette[16] = {
+constexpr std::uint32_t palette[colour_count] = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
@@ -47,6 +49,7 @@ std::mutex picture_lock;
 std::uint8_t picture[height][width];  // guarded by picture_lock
 unsigned long picture_generation = 0;  // guarded by picture_lock
 State state = initial;                // the program's thread only
+bool window_is_open = false;          // the program's thread only
 
 // The texts drawn since the screen was last cleared, for core::captions. The program's thread only.
 struct CaptionRecord {
@@ -79,7 +82,7 @@ void put(int x, int y, std::uint8_t colour) {
     picture[y][x] = colour;
 }
 
-std::uint8_t colour_number(Word colour) { return std::uint8_t(int(colour) % 16); }
+std::uint8_t colour_number(Word colour) { return std::uint8_t(int(colour) % colour_count); }
 
 Rect clip_rect() { return state.clip ? state.viewport : screen; }
 
@@ -181,10 +184,8 @@ void text(int left, int top, std::string_view bytes, Rect clip, std::uint8_t col
     }
 }
 
-}  // namespace
-
-namespace core {
-
+// The state InitGraph starts from: a black picture, colour 15, solid fill in 15, the whole
+// screen as viewport with clipping on, text left and top aligned.
 void reset() {
     {
         Drawing drawing;
@@ -194,7 +195,13 @@ void reset() {
     caption_count = 0;
 }
 
-std::uint32_t rgb(int colour) { return palette[colour & 15]; }
+}  // namespace
+
+namespace core {
+
+std::uint32_t rgb(int colour) { return palette[colour & (colour_count - 1)]; }
+
+bool window_open() { return window_is_open; }
 
 const std::uint8_t* pixels() { return &picture[0][0]; }
 
@@ -222,6 +229,19 @@ int captions(Caption* out) {
 }
 
 }  // namespace core
+
+void InitGraph(Integer& driver, Integer& mode, std::string_view) {
+    driver = 9;  // VGA
+    mode = 2;    // its 640 × 480 mode
+    reset();
+    if (!window_is_open) backend::open_window();
+    window_is_open = true;
+}
+
+void CloseGraph() {
+    if (window_is_open) backend::close_window();
+    window_is_open = false;
+}
 
 Integer GetMaxX() { return width - 1; }
 Integer GetMaxY() { return height - 1; }

@@ -1,5 +1,6 @@
-// Inside the graphics library: the picture and drawing state that both backends share.
-// The drawing calls of graph.h live in core.cpp; a backend adds opening, closing and keys.
+// Inside the graphics library: the picture and drawing state that every backend shares. The
+// calls of graph.h live in core.cpp, InitGraph and CloseGraph among them; a backend adds
+// run_program, ReadKey and what opening and closing do to its window.
 #pragma once
 
 #include <cstdint>
@@ -7,14 +8,14 @@
 
 namespace graph::core {
 
-constexpr int width = 640;
-constexpr int height = 480;
-
-// The state InitGraph starts from: a black picture, colour 15, solid fill in 15, the whole
-// screen as viewport with clipping on, text left and top aligned.
-void reset();
+constexpr int width = 640;        // columns of the picture
+constexpr int height = 480;       // rows of the picture
+constexpr int colour_count = 16;  // the colour numbers 0..15
 
 std::uint32_t rgb(int colour);  // 0xRRGGBB of colour number 0..15
+
+// Whether the window is open: from InitGraph to CloseGraph. The program's thread only.
+bool window_open();
 
 // The picture for the program's own thread (the thread that draws).
 const std::uint8_t* pixels();
@@ -40,3 +41,12 @@ int captions(Caption* out);  // fills out[0 .. result), at most max_captions
 void on_change(void (*hook)());
 
 }  // namespace graph::core
+
+namespace graph::backend {
+
+// Given by the backend. InitGraph, once it has reset the picture and the drawing state, calls
+// open_window where the window is not open; CloseGraph calls close_window where it is.
+void open_window();
+void close_window();
+
+}  // namespace graph::backend

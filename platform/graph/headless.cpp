@@ -22,13 +22,9 @@ int run_program(void (*main_procedure)()) {
     return 0;
 }
 
-void InitGraph(Integer& driver, Integer& mode, std::string_view) {
-    driver = 9;  // VGA
-    mode = 2;    // its 640 × 480 mode
-    core::reset();
-}
-
-void CloseGraph() {}
+// No window to open or close.
+void backend::open_window() {}
+void backend::close_window() {}
 
 namespace headless {
 
@@ -45,7 +41,6 @@ void reset() {
 
 const std::uint8_t* framebuffer() { return core::pixels(); }
 std::uint8_t pixel(int x, int y) { return core::pixels()[y * width + x]; }
-std::uint32_t rgb(int colour) { return core::rgb(colour); }
 
 }  // namespace headless
 }  // namespace graph

@@ -6,10 +6,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/graph/core.h"
+
 namespace graph::headless {
 
-constexpr int width = 640;   // columns of the picture
-constexpr int height = 480;  // rows of the picture
+// The picture's size and palette (0xRRGGBB of colour number 0..15), as the core has them.
+using core::height;
+using core::rgb;
+using core::width;
 
 // run_program calls the main procedure on the calling thread and returns 0.
 
@@ -29,6 +33,5 @@ void reset();
 // The picture: width × height colour numbers 0..15, row by row from the top left.
 const std::uint8_t* framebuffer();
 std::uint8_t pixel(int x, int y);  // the colour number at absolute column x, row y
-std::uint32_t rgb(int colour);     // the palette: 0xRRGGBB of colour number 0..15
 
 }  // namespace graph::headless

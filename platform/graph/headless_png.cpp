@@ -9,8 +9,8 @@
 namespace graph::headless {
 
 bool write_png(const char* path) {
-    png_color colours[16];
-    for (int i = 0; i < 16; ++i) {
+    png_color colours[core::colour_count];
+    for (int i = 0; i < core::colour_count; ++i) {
         const std::uint32_t c = core::rgb(i);
         colours[i] = {png_byte(c >> 16), png_byte(c >> 8), png_byte(c)};
     }
@@ -19,7 +19,7 @@ bool write_png(const char* path) {
     image.width = width;
     image.height = height;
     image.format = PNG_FORMAT_RGB_COLORMAP;
-    image.colormap_entries = 16;
+    image.colormap_entries = core::colour_count;
     return png_image_write_to_file(&image, path, 0, core::pixels(), width, colours) != 0;
 }
 
@@ -38,8 +38,8 @@ std::vector<std::uint8_t> read_png(const char* path) {
     for (std::size_t i = 0; i < colours.size(); ++i) {
         const std::uint32_t c = std::uint32_t(rgb_bytes[3 * i]) << 16 | rgb_bytes[3 * i + 1] << 8 | rgb_bytes[3 * i + 2];
         int number = 0;
-        while (number < 16 && core::rgb(number) != c) ++number;
-        if (number == 16) return {};
+        while (number < core::colour_count && core::rgb(number) != c) ++number;
+        if (number == core::colour_count) return {};
         colours[i] = std::uint8_t(number);
     }
     return colours;

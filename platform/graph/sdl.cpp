@@ -13,8 +13,8 @@
 // workspace appears the moment the window does, and no wait ever depends on the window being
 // seen.
 //
-// What differs between systems (the display, the program's name, the end of the process) is in
-// the system's own file behind sdl_system.h.
+// What differs between systems (the display, the program's name, the way a failure is told) is in
+// the system's own file behind sdl_system.h; the process ends through host::stop.
 #include <SDL.h>
 
 #include <algorithm>
@@ -31,10 +31,12 @@
 #include "platform/graph/graph.h"
 #include "platform/graph/sdl_keys.h"
 #include "platform/graph/sdl_system.h"
+#include "platform/host.h"
 
 namespace graph {
 namespace {
 
+using core::colour_count;
 using core::height;
 using core::width;
 
@@ -82,7 +84,6 @@ unsigned long presented_generation = 0;  // guarded by reply_mutex
 std::atomic<bool> show_pending{false};
 
 // The program's thread only.
-bool window_open = false;
 bool serving = false;  // run_program has started the window thread
 
 // The window thread only.
@@ -93,15 +94,16 @@ std::vector<Uint32> row;  // one row of the window in ARGB8888, for a surface of
 
 // The window could not open, or could not stay: one line on standard error, status 1.
 [[noreturn]] void window_failed(const char* what, const std::string& reason) {
-    sdl_system::tell(std::string(sdl_system::program_name()) + ": a grafikus ablak " + what + ": " + reason + "\n");
-    sdl_system::end_process(1);
+    const std::string program = sdl_system::program_name();
+    sdl_system::report_failure(program + ": a grafikus ablak " + what + ": " + reason + "\n");
+    host::stop(1);
 }
 
 [[noreturn]] void cannot_open(const std::string& reason) { window_failed("nem nyitható meg", reason); }
 
 [[noreturn]] void window_closed() {
     std::fflush(nullptr);
-    sdl_system::end_process(0);
+    host::stop(0);
 }
 
 void push(Request request) {
@@ -130,10 +132,10 @@ int opening_scale() {
 // The window's pixel values of the 16 colours, and of the black around the picture (at index
 // 16): the surface's own format where it has four bytes a pixel, as X11's surfaces have,
 // ARGB8888 otherwise.
+constexpr int margin = colour_count;
 struct Colours {
-    Uint32 value[17];
+    Uint32 value[margin + 1];
 };
-constexpr int margin = 16;
 
 Colours map_colours(const SDL_PixelFormat* format, bool direct) {
     Colours colours;
@@ -246,7 +248,7 @@ bool brings_into_view(Uint8 event) {
 // sending a message to a window over a connection of its own; when the window has just been
 // destroyed (the program closing the window as a key arrives), that message fails with BadWindow
 // and Xlib ends the process with status 1. A window that is only hidden is always there to wake.
-void open_window() {
+void show_window() {
     if (window) {
         SDL_ShowWindow(window);
         // Shown again, the window takes back the keyboard it had, so that keys typed on across
@@ -263,7 +265,7 @@ void open_window() {
     present_due = true;
 }
 
-void close_window() {
+void hide_window() {
     if (!window) return;
     had_focus = SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS;
     SDL_HideWindow(window);
@@ -280,8 +282,8 @@ void typed(const SDL_Event& event) {
 // Carries out one request; false when the program has ended.
 bool carry_out(Uint32 request) {
     switch (request) {
-        case open_request: open_window(); break;
-        case close_request: close_window(); break;
+        case open_request: show_window(); break;
+        case close_request: hide_window(); break;
         case show_request: present_due = true; break;
         case ended_request: return false;
     }
@@ -337,19 +339,14 @@ int run_program(void (*main_procedure)()) {
     window_closed();
 }
 
-void InitGraph(Integer& driver, Integer& mode, std::string_view) {
+// The window thread opens the window, or shows it again, and closes it, in the order of the
+// requests.
+void backend::open_window() {
     if (!serving) cannot_open("a program nem a graph::run_program alatt fut");
-    driver = 9;  // VGA
-    mode = 2;    // its 640 × 480 mode
-    core::reset();
-    if (!window_open) push(open_request);
-    window_open = true;
+    push(open_request);
 }
 
-void CloseGraph() {
-    if (window_open) push(close_request);
-    window_open = false;
-}
+void backend::close_window() { push(close_request); }
 
 }  // namespace graph
 
@@ -359,7 +356,7 @@ namespace wincrt {
 // be seen, and otherwise as soon as it is.
 char ReadKey() {
     using namespace graph;
-    if (window_open) {
+    if (core::window_open()) {
         const unsigned long drawn = core::generation();
         std::unique_lock lock(reply_mutex);
         replied.wait(lock, [drawn] { return presented_generation >= drawn; });

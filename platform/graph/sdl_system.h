@@ -1,6 +1,7 @@
-// What the SDL window backend needs of the system it runs on: the program's name, SDL's video
-// started on the system's display, and the end of the process. One file a system gives these:
-// sdl_x11.cpp (Linux and the like: X11 or Wayland) and sdl_windows.cpp.
+// What the SDL window backend needs of the system it runs on, beyond platform/host.h: the
+// program's name, SDL's video started on the system's display, and the user told why the window
+// failed. One file a system gives these: platform/posix/sdl_x11.cpp (Linux and the like: X11 or
+// Wayland) and platform/windows/sdl_windows.cpp.
 #pragma once
 
 #include <string>
@@ -17,11 +18,7 @@ std::string start_video();
 // Tells the user why the window failed: line (UTF-8, ending in a newline) on standard error, the
 // same bytes on every system; on Windows in a message box where the program has no standard
 // error (a plotting program started from Explorer has none).
-void tell(const std::string& line);
-
-// Ends the process at once with this status, without the static destructors (the program's
-// thread may still be waiting on objects they would destroy) and without flushing the streams.
-[[noreturn]] void end_process(int status);
+void report_failure(const std::string& line);
 
 // Given by the backend: the window could not stay (the display lost): one line, status 1.
 [[noreturn]] void window_lost(const std::string& reason);

@@ -6,16 +6,14 @@
 
 #include <cerrno>
 #include <csignal>
-#include <string_view>
 
 #include "platform/host.h"
 #include "platform/posix/terminal.h"
-#include "platform/runtime.h"
+#include "platform/terminal_codes.h"
 
 namespace host {
 namespace {
 
-constexpr std::string_view home_and_clear = "\x1b[H\x1b[2J";  // cursor home, clear the whole screen
 constexpr int key_tail_millis = 30;  // how long the rest of a multi-byte key may lag behind its first byte
 
 bool output_is_terminal = false;
@@ -29,7 +27,7 @@ bool open_console() {
     return terminal::input_is_terminal();
 }
 
-bool clear_screen() { return !output_is_terminal || rt::write_all(STDOUT_FILENO, home_and_clear); }
+bool clear_screen() { return !output_is_terminal || write_all(STDOUT_FILENO, terminal_codes::home_and_clear); }
 
 int read_input(unsigned char* buffer, std::size_t size, bool wait) {
     if (!wait) {

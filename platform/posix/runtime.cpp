@@ -6,9 +6,8 @@
 #include <cerrno>
 
 #include "platform/host.h"
-#include "platform/runtime.h"
 
-namespace rt {
+namespace host {
 
 bool write_all(int fd, std::string_view text) {
     while (!text.empty()) {
@@ -19,10 +18,6 @@ bool write_all(int fd, std::string_view text) {
     }
     return true;
 }
-
-}  // namespace rt
-
-namespace host {
 
 // Code addresses are reported relative to the executable's load address, so that the same
 // check gives the same address in every run and addr2line finds its source line. The report

@@ -4,23 +4,18 @@
 #include <unistd.h>
 
 #include "platform/host.h"
-#include "platform/runtime.h"
 
 // The page takes the bytes of standard output (1) or standard error (2).
 EM_JS(void, web_output, (int fd, const char* data, int length), {
     Module["page"].output(fd, HEAPU8.slice(data, data + length));
 });
 
-namespace rt {
+namespace host {
 
 bool write_all(int fd, std::string_view text) {
     web_output(fd, text.data(), int(text.size()));
     return true;
 }
-
-}  // namespace rt
-
-namespace host {
 
 // The offset of the call in the module's code section, as the browser's stack trace gives it
 // (platform/web/library.js).

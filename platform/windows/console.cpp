@@ -1,34 +1,26 @@
 // The console on Windows: standard input and output, the console's modes taken while the program
-// runs (platform/windows/console_modes.h), and keys turned into the bytes a terminal sends for
-// them, so that the layer above decodes them as it does on every system:
-//   a character              its UTF-8 bytes (Enter 13, Backspace 8, Tab 9, Ctrl-letter 1-26)
-//   Esc                      ESC
-//   Alt with a character     ESC and the character
-//   Up Down Right Left       ESC [ A, ESC [ B, ESC [ C, ESC [ D
-//   Home End                 ESC [ H, ESC [ F
-//   Insert Delete            ESC [ 2 ~, ESC [ 3 ~
-//   Page Up Page Down        ESC [ 5 ~, ESC [ 6 ~
-//   F1-F4                    ESC O P, ESC O Q, ESC O R, ESC O S
-//   F5-F12                   ESC [ 15 ~, 17 ~, 18 ~, 19 ~, 20 ~, 21 ~, 23 ~, 24 ~
-// A modifier alone, and any other key without a character, is no key.
+// runs (platform/windows/console_modes.h), and each key press handed to the layer above whole, in
+// a read of its own: a character as its UTF-8 bytes (Enter 13, Backspace 8, Tab 9, Ctrl-letter
+// 1-26); Esc, Alt with a character, and the keys without one (the arrows, Home, End, Insert,
+// Delete, Page Up, Page Down, F1-F12) as ESC alone, which that layer gives as their character as
+// it does for the escape sequences a terminal sends for them. A modifier alone, and any other key
+// without a character, is no key. Where input is a pipe or a file, every byte is a key.
 #include <windows.h>
 
 #include <cerrno>
 #include <cstring>
-#include <string_view>
 
 #include "platform/host.h"
-#include "platform/runtime.h"
+#include "platform/terminal_codes.h"
 #include "platform/utf8.h"
 #include "platform/windows/console_modes.h"
 
 namespace host {
 namespace {
 
-constexpr std::string_view home_and_clear = "\x1b[H\x1b[2J";  // cursor home, clear the whole screen
 constexpr int standard_output = 1;
 
-constexpr std::size_t longest_key = 8;  // the bytes of one key: "\x1b[15~", a character's UTF-8
+constexpr std::size_t longest_key = 4;  // the bytes of one key: a character's UTF-8 at most
 
 // The key read last: its bytes, and how many more times it is pressed (a key held down repeats).
 char key[longest_key];
@@ -36,33 +28,18 @@ std::size_t key_length = 0;
 unsigned key_repeats = 0;
 wchar_t high_surrogate = 0;  // the first half of a character beyond U+FFFF, waiting for its second
 
-// The sequence of a key that has no character, or an empty one.
-std::string_view sequence_of(WORD virtual_key) {
-    switch (virtual_key) {
-        case VK_UP: return "\x1b[A";
-        case VK_DOWN: return "\x1b[B";
-        case VK_RIGHT: return "\x1b[C";
-        case VK_LEFT: return "\x1b[D";
-        case VK_HOME: return "\x1b[H";
-        case VK_END: return "\x1b[F";
-        case VK_INSERT: return "\x1b[2~";
-        case VK_DELETE: return "\x1b[3~";
-        case VK_PRIOR: return "\x1b[5~";
-        case VK_NEXT: return "\x1b[6~";
-        case VK_F1: return "\x1bOP";
-        case VK_F2: return "\x1bOQ";
-        case VK_F3: return "\x1bOR";
-        case VK_F4: return "\x1bOS";
-        case VK_F5: return "\x1b[15~";
-        case VK_F6: return "\x1b[17~";
-        case VK_F7: return "\x1b[18~";
-        case VK_F8: return "\x1b[19~";
-        case VK_F9: return "\x1b[20~";
-        case VK_F10: return "\x1b[21~";
-        case VK_F11: return "\x1b[23~";
-        case VK_F12: return "\x1b[24~";
-        default: return {};
-    }
+// The keys without a character that are keys by themselves: Page Up, Page Down, End, Home, the
+// arrows, Insert, Delete, F1-F12.
+bool is_special(WORD virtual_key) {
+    return (virtual_key >= VK_PRIOR && virtual_key <= VK_DOWN) || virtual_key == VK_INSERT ||
+           virtual_key == VK_DELETE || (virtual_key >= VK_F1 && virtual_key <= VK_F12);
+}
+
+// The key read is ESC alone; true.
+bool take_escape() {
+    key[0] = '\x1b';
+    key_length = 1;
+    return true;
 }
 
 // The bytes of a key event into key; false when the event is no key press.
@@ -75,16 +52,8 @@ bool take_key(const KEY_EVENT_RECORD& event) {
     // A character typed as Alt and its code on the number pad arrives as Alt is let go.
     const bool alt_code = !event.bKeyDown && event.wVirtualKeyCode == VK_MENU && c != 0;
     if (!event.bKeyDown && !alt_code) return false;
-    if (event.wVirtualKeyCode == VK_ESCAPE) {  // Esc: some consoles give it no character
-        key[key_length++] = '\x1b';
-        return true;
-    }
-    if (c == 0) {
-        const std::string_view sequence = sequence_of(event.wVirtualKeyCode);
-        std::memcpy(key, sequence.data(), sequence.size());
-        key_length = sequence.size();
-        return key_length > 0;
-    }
+    if (event.wVirtualKeyCode == VK_ESCAPE) return take_escape();  // some consoles give Esc no character
+    if (c == 0) return is_special(event.wVirtualKeyCode) && take_escape();
     if (c >= 0xD800 && c < 0xDC00) {
         high_surrogate = c;
         return false;
@@ -95,8 +64,8 @@ bool take_key(const KEY_EVENT_RECORD& event) {
         code_point = 0x10000 + ((char32_t(high_surrogate) - 0xD800) << 10) + (c - 0xDC00);
     }
     high_surrogate = 0;
-    if (alt && !ctrl && !alt_code) key[key_length++] = '\x1b';  // Right Alt with Ctrl is AltGr: a character
-    key_length += utf8::encode(code_point, key + key_length);
+    if (alt && !ctrl && !alt_code) return take_escape();  // Right Alt with Ctrl is AltGr: a character
+    key_length = utf8::encode(code_point, key);
     return true;
 }
 
@@ -151,7 +120,7 @@ bool open_console() {
 
 bool clear_screen() {
     if (!console_modes::output_is_console()) return true;
-    if (console_modes::output_takes_sequences()) return rt::write_all(standard_output, home_and_clear);
+    if (console_modes::output_takes_sequences()) return write_all(standard_output, terminal_codes::home_and_clear);
     if (clear_window()) return true;
     errno = EIO;
     return false;

@@ -7,9 +7,10 @@
 #include <cerrno>
 
 #include "platform/host.h"
-#include "platform/runtime.h"
+#include "platform/utf8.h"
+#include "platform/windows/utf16.h"
 
-namespace rt {
+namespace host {
 namespace {
 
 // The errno value that tells the console layer why a write failed.
@@ -31,19 +32,28 @@ bool fail(DWORD error) {
     return false;
 }
 
-// UTF-8 text to the console in pieces that end at a character's end.
+// How much of text goes into a piece of at most size bytes: all of it where it fits, otherwise
+// up to the start of the character that the piece's end would cut (no UTF-8 character has more
+// than three bytes after its first; where the bytes are no UTF-8, the cut may fall anywhere).
+std::size_t piece_length(std::string_view text, std::size_t size) {
+    if (text.size() <= size) return text.size();
+    std::size_t length = size;
+    for (int back = 0; back < 3 && utf8::is_continuation(static_cast<unsigned char>(text[length])); ++back) --length;
+    return length;
+}
+
+// UTF-8 text to the console as UTF-16, in pieces that end at a character's end; no allocation,
+// so that a console program links no string class.
 bool write_console(HANDLE console, std::string_view text) {
     wchar_t wide[1024];
     while (!text.empty()) {
-        std::size_t length = text.size() < sizeof wide / sizeof wide[0] ? text.size() : sizeof wide / sizeof wide[0];
-        while (length < text.size() && length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-            --length;  // the piece ends before a continuation byte
-        const int count = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(length), wide, int(sizeof wide / sizeof wide[0]));
-        for (int done = 0; done < count;) {
+        const std::size_t length = piece_length(text, sizeof wide / sizeof wide[0]);
+        const std::size_t count = utf16::from_utf8(text.substr(0, length), wide);
+        for (std::size_t done = 0; done < count;) {
             DWORD written = 0;
             if (!WriteConsoleW(console, wide + done, DWORD(count - done), &written, nullptr)) return fail(GetLastError());
             if (written == 0) return fail(ERROR_WRITE_FAULT);
-            done += int(written);
+            done += written;
         }
         text.remove_prefix(length);
     }
@@ -68,10 +78,6 @@ bool write_all(int fd, std::string_view text) {
     return true;
 }
 
-}  // namespace rt
-
-namespace host {
-
 // Code addresses are reported relative to the base of the executable, so that the same check
 // gives the same address wherever Windows loads it (addr2line takes the address plus the image
 // base the linker chose). The report names the byte before the return address, inside the call.
@@ -85,10 +91,12 @@ std::uintptr_t code_offset(const void* where) {
 }
 
 // Ends the process at once, without the exit handlers; what was written is already in the
-// system's hands.
+// system's hands. TerminateProcess, not ExitProcess: ExitProcess stops the other threads where
+// they are and then lets the C run-time clean up, which can wait for ever for a lock the program's
+// thread held.
 void stop(int status) {
     TerminateProcess(GetCurrentProcess(), UINT(status));
-    ExitProcess(UINT(status));
+    ExitProcess(UINT(status));  // not reached: the calling thread goes with its process
 }
 
 }  // namespace host

@@ -123,6 +123,14 @@ TEST(ConsoleKeys, AKeyThatSendsSeveralBytesEndsOneWait) {
               std::string::npos);
 }
 
+TEST(ConsoleKeys, AltWithACharacterBeyondAsciiEndsOneWait) {
+    // Alt-é as a terminal sends it (ESC, then é in UTF-8), then x: Esc for the one, x for the other.
+    PtySession session(probe, {"keys", "2"});
+    EXPECT_EQ(presses_until_end(session, {"\x1b\xc3\xa9", "x"}), 2);
+    EXPECT_EQ(session.wait_for_exit(), 0);
+    EXPECT_NE(session.output().find("ready\r\n27\r\n120\r\n"), std::string::npos) << session.output();
+}
+
 TEST(ConsoleKeys, KeysTypedAheadEndTheFollowingWaitsUnechoed) {
     PtySession session(elimtrace);
     ASSERT_TRUE(session.wait_until_reading());

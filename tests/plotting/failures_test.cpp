@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/runtime.h"
+#include "platform/host.h"
 #include "plotting/plots.h"
 #include "tests/plotting/screen.h"
 #include "tests/plotting/stop.h"
@@ -43,7 +43,7 @@ void write_state() {
     char line[200];
     const int length = std::snprintf(line, sizeof line, "colour=%d fill=%d origin=(%d,%d) changed=%d marks=%d first=%d third=%d\n",
                                      colour, fill, probe_x, probe_y, changed, marks, first, third);
-    rt::write_all(1, {line, std::size_t(length)});
+    host::write_all(1, {line, std::size_t(length)});
 }
 
 // Runs procedure on the table in panel k of a freshly laid-out quadplot screen, in a child.

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/runtime.h"
+#include "platform/host.h"
 #include "plotting/table.h"
 #include "tests/plotting/stop.h"
 
@@ -21,7 +21,7 @@ void write_table_state() {
     char line[160];
     const int length = std::snprintf(line, sizeof line, "N=%d X[1]=%g X[1024]=%g Y[1024]=%g MINY=%g MAXY=%g\n",
                                      int(FT.N), FT.X[1], FT.X[MAXN], FT.Y[MAXN], FT.MINY, FT.MAXY);
-    rt::write_all(1, {line, std::size_t(length)});
+    host::write_all(1, {line, std::size_t(length)});
 }
 
 struct OverfullFill {

@@ -189,6 +189,13 @@ TEST(WindowsConsoleInATerminal, EachKeyEndsOneWait) {
     EXPECT_TRUE(exited_with(console.wait_for_exit(), 0));
 }
 
+TEST(WindowsConsoleInATerminal, BytesThatAreNoUtf8ReachTheConsoleAndTheWriteEnds) {
+    WineConsole console(probe_exe, {"broken"});
+    EXPECT_TRUE(console.shows("\nwritten\n")) << console.screen();
+    EXPECT_TRUE(console.shows(witness_line("0"))) << console.screen();
+    EXPECT_TRUE(exited_with(console.wait_for_exit(), 0));
+}
+
 TEST(WindowsConsoleInATerminal, CtrlCAndARunTimeErrorEndTheRunAndGiveTheConsoleBack) {
     const struct {
         const char* how;

@@ -1,12 +1,13 @@
 // The SDL window backend's system part on Windows: SDL's own Windows video driver, the
-// program's name from its file name, the process ended as _exit ends it on Linux.
+// program's name from its file name, a message box where the program has no standard error.
 #include <SDL.h>
 #include <windows.h>
 
 #include <string>
 
 #include "platform/graph/sdl_system.h"
-#include "platform/runtime.h"
+#include "platform/host.h"
+#include "platform/windows/utf16.h"
 
 namespace graph::sdl_system {
 namespace {
@@ -27,10 +28,9 @@ std::string module_name() {
 }
 
 // UTF-8 text as Windows' own calls take it.
-std::wstring wide(const std::string& text) {
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
-    std::wstring result(std::size_t(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), result.data(), length);
+std::wstring wide(std::string_view text) {
+    std::wstring result(text.size(), L'\0');
+    result.resize(utf16::from_utf8(text, result.data()));
     return result;
 }
 
@@ -50,17 +50,10 @@ std::string start_video() {
     return SDL_Init(SDL_INIT_VIDEO) == 0 ? "" : SDL_GetError();
 }
 
-void tell(const std::string& line) {
+void report_failure(const std::string& line) {
     constexpr int standard_error = 2;
-    if (rt::write_all(standard_error, line)) return;
+    if (host::write_all(standard_error, line)) return;
     MessageBoxW(nullptr, wide(line).c_str(), wide(program_name()).c_str(), MB_OK | MB_ICONERROR);
-}
-
-// TerminateProcess, not ExitProcess: ExitProcess stops the other threads where they are and then
-// lets the C run-time clean up, which can wait for ever for a lock the program's thread held.
-void end_process(int status) {
-    TerminateProcess(GetCurrentProcess(), UINT(status));
-    ExitProcess(UINT(status));  // not reached: the calling thread goes with its process
 }
 
 }  // namespace graph::sdl_system

@@ -1,5 +1,5 @@
 // The SDL window backend's system part on Linux and the like: the display named by DISPLAY or
-// WAYLAND_DISPLAY, Xlib's handler of a lost display, glibc's short program name, _exit.
+// WAYLAND_DISPLAY, Xlib's handler of a lost display, glibc's short program name.
 #include <SDL.h>
 #include <unistd.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/graph/sdl_system.h"
-#include "platform/runtime.h"
+#include "platform/host.h"
 
 // After everything else: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
@@ -24,23 +24,25 @@ int display_lost(Display* display) {
 }
 
 // Whether an environment variable is set to something.
-bool named(const char* variable) {
+bool environment_has(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
 }
 
 // SDL's drivers for the displays named, in SDL's own order of preference.
 std::string display_drivers() {
-    std::string drivers = named("DISPLAY") ? "x11" : "";
-    if (named("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+    std::string drivers = environment_has("DISPLAY") ? "x11" : "";
+    if (environment_has("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
     return drivers;
 }
 
 // The displays named, as the environment names them: "DISPLAY=:1, WAYLAND_DISPLAY=wayland-0".
 std::string displays_named() {
     std::string names;
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
-        if (named(variable)) names += (names.empty() ? "" : ", ") + std::string(variable) + "=" + std::getenv(variable);
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (!environment_has(variable)) continue;
+        names += (names.empty() ? "" : ", ") + std::string(variable) + "=" + std::getenv(variable);
+    }
     return names;
 }
 
@@ -54,7 +56,7 @@ std::string start_video() {
     // back to its offscreen driver, and the program would wait for keys in a window no one sees.
     // Without a display SDL would give only a vague reason. A video driver named outright is
     // left to SDL to find.
-    if (named("SDL_VIDEODRIVER")) return SDL_Init(SDL_INIT_VIDEO) == 0 ? "" : SDL_GetError();
+    if (environment_has("SDL_VIDEODRIVER")) return SDL_Init(SDL_INIT_VIDEO) == 0 ? "" : SDL_GetError();
     const std::string drivers = display_drivers();
     if (drivers.empty()) return "nincs kijelző (sem a DISPLAY, sem a WAYLAND_DISPLAY nincs beállítva)";
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
@@ -62,8 +64,6 @@ std::string start_video() {
     return "";
 }
 
-void tell(const std::string& line) { rt::write_all(STDERR_FILENO, line); }
-
-void end_process(int status) { _exit(status); }
+void report_failure(const std::string& line) { host::write_all(STDERR_FILENO, line); }
 
 }  // namespace graph::sdl_system

@@ -1,6 +1,6 @@
-// The web backend: the picture on a canvas in the page, keys from the page. The program runs on
-// the page's thread; the picture reaches the canvas when the program waits for a key (or ends),
-// which is when the page gets to show it.
+// The window in a web page: the picture on a canvas in the page, keys from the page. The program
+// runs on the page's thread, so the picture reaches the canvas only when the program waits for a
+// key (or ends), which is when the page gets to show it. Needs the page's calls (web/page.js).
 #include <emscripten.h>
 
 #include <cstdint>
@@ -9,9 +9,9 @@
 #include "platform/graph/core.h"
 #include "platform/graph/graph.h"
 
-// The picture, width × height colour numbers, and the 16 colours as 0xRRGGBB.
-EM_JS(void, web_show_picture, (const std::uint8_t* pixels, const std::uint32_t* colours), {
-    Module["page"].showPicture(HEAPU8.subarray(pixels, pixels + 640 * 480), HEAPU32.slice(colours >> 2, (colours >> 2) + 16));
+// The picture (size colour numbers) and the palette (count colours as 0xRRGGBB).
+EM_JS(void, web_show_picture, (const std::uint8_t* pixels, int size, const std::uint32_t* colours, int count), {
+    Module["page"].showPicture(HEAPU8.subarray(pixels, pixels + size), HEAPU32.slice(colours >> 2, (colours >> 2) + count));
 });
 // One text drawn on the picture (UTF-8), told to the page before the picture it belongs to:
 // whether it is a title, and whether its panel has been drawn into.
@@ -30,7 +30,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE int web_cp437_byte(int code_point) { return cp43
 namespace graph {
 namespace {
 
-bool window_open = false;
 unsigned long shown_generation = 0;  // the picture's generation on the canvas
 bool anything_shown = false;
 
@@ -49,9 +48,9 @@ void show() {
     const unsigned long generation = core::generation();
     if (anything_shown && generation == shown_generation) return;
     tell_captions();
-    std::uint32_t colours[16];
-    for (int i = 0; i < 16; ++i) colours[i] = core::rgb(i);
-    web_show_picture(core::pixels(), colours);
+    std::uint32_t colours[core::colour_count];
+    for (int i = 0; i < core::colour_count; ++i) colours[i] = core::rgb(i);
+    web_show_picture(core::pixels(), core::width * core::height, colours, core::colour_count);
     shown_generation = generation;
     anything_shown = true;
 }
@@ -60,22 +59,12 @@ void show() {
 
 int run_program(void (*main_procedure)()) {
     main_procedure();
-    if (window_open) show();
+    if (core::window_open()) show();
     return 0;
 }
 
-void InitGraph(Integer& driver, Integer& mode, std::string_view) {
-    driver = 9;  // VGA
-    mode = 2;    // its 640 × 480 mode
-    core::reset();
-    if (!window_open) web_open_window();
-    window_open = true;
-}
-
-void CloseGraph() {
-    if (window_open) web_close_window();
-    window_open = false;
-}
+void backend::open_window() { web_open_window(); }
+void backend::close_window() { web_close_window(); }
 
 }  // namespace graph
 
@@ -83,7 +72,7 @@ namespace wincrt {
 
 // The picture as drawn so far is on the canvas before the wait begins.
 char ReadKey() {
-    if (graph::window_open) graph::show();
+    if (graph::core::window_open()) graph::show();
     return char(web_next_key());
 }
 
