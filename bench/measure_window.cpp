@@ -41,9 +41,9 @@
 #include "platform/graph/headless.h"
 #include "programs/plotting/stages.h"
 #include "programs/quadplot/settings.h"
-#include "tests/support/display.h"
 #include "tests/support/process.h"
 #include "tests/support/process_stats.h"
+#include "tests/support/virtual_display.h"
 
 // After everything else: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>

@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "tests/graph/real_window.h"
 #include "tests/support/named_program.h"
 #include "tests/support/process.h"
+#include "tests/support/real_window.h"
 
 namespace {
 

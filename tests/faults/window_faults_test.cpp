@@ -14,10 +14,10 @@
 #include <thread>
 #include <vector>
 
-#include "tests/graph/real_window.h"
-#include "tests/plotting/screens.h"
+#include "tests/plotting/program_screens.h"
 #include "tests/support/named_program.h"
 #include "tests/support/process.h"
+#include "tests/support/real_window.h"
 
 // After everything else: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>

@@ -7,7 +7,7 @@
 
 #include "platform/cp437.h"
 #include "platform/graph/font.h"
-#include "tests/graph/picture.h"
+#include "tests/graph/lit_pixels.h"
 
 namespace {
 

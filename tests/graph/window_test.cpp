@@ -18,9 +18,9 @@
 #include "platform/graph/graph.h"
 #include "platform/graph/headless.h"
 #include "tests/graph/demo_picture.h"
-#include "tests/graph/real_window.h"
 #include "tests/support/process.h"
 #include "tests/support/process_stats.h"
+#include "tests/support/real_window.h"
 
 // After everything else: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>

@@ -6,8 +6,8 @@
 
 #include "platform/runtime.h"
 #include "plotting/plots.h"
-#include "tests/plotting/screen.h"
-#include "tests/plotting/stop.h"
+#include "tests/plotting/panel_pixels.h"
+#include "tests/plotting/run_in_child.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "platform/graph/headless.h"
 #include "platform/graph/headless_png.h"
 #include "plotting/screen.h"
-#include "tests/plotting/screen.h"
-#include "tests/plotting/screens.h"
+#include "tests/plotting/panel_pixels.h"
+#include "tests/plotting/program_screens.h"
 
 namespace {
 

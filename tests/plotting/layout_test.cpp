@@ -5,7 +5,7 @@
 
 #include "platform/cp437.h"
 #include "plotting/screen.h"
-#include "tests/plotting/screen.h"
+#include "tests/plotting/panel_pixels.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "plotting/plot_area.h"
 #include "plotting/plots.h"
-#include "tests/plotting/screen.h"
+#include "tests/plotting/panel_pixels.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "tests/graph/real_window.h"
-#include "tests/plotting/screens.h"
+#include "tests/plotting/program_screens.h"
 #include "tests/support/named_program.h"
+#include "tests/support/real_window.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/console/expected/fittrace.h"
+#include "tests/programs/expected/fittrace.h"
 #include "tests/support/process.h"
 #include "tests/support/pty_session.h"
 

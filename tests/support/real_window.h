@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/display.h"
 #include "tests/support/process.h"
+#include "tests/support/virtual_display.h"
 
 struct _XDisplay;  // Xlib's Display; its header's macros (None, Bool, Status) stay out of here
 

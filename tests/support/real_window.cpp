@@ -1,4 +1,4 @@
-#include "tests/graph/real_window.h"
+#include "tests/support/real_window.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "tests/support/display.h"
+#include "tests/support/virtual_display.h"
 
 #include <fcntl.h>
 #include <poll.h>

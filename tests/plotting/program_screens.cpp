@@ -1,4 +1,4 @@
-#include "tests/plotting/screens.h"
+#include "tests/plotting/program_screens.h"
 
 #include <cstdio>
 
