@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tests/support/process.h"
+#include "tests/support/program_paths.h"
 #include "tests/support/pty_session.h"
 
 using testing_support::PtySession;
@@ -19,8 +20,8 @@ using testing_support::same_settings;
 
 namespace {
 
-const std::string elimtrace = ELIMTRACE_PATH;
-const std::string fittrace = FITTRACE_PATH;
+const std::string elimtrace = program_paths::elimtrace;
+const std::string fittrace = program_paths::fittrace;
 
 bool ended_by(int status, int signal_number) { return WIFSIGNALED(status) && WTERMSIG(status) == signal_number; }
 bool exited_with(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(status) == code; }

@@ -18,6 +18,7 @@
 #include "tests/plotting/program_screens.h"
 #include "tests/support/process.h"
 #include "tests/support/process_stats.h"
+#include "tests/support/programs.h"
 #include "tests/support/real_window.h"
 
 // After everything else: Xlib's macros (None, Bool, Status) would break the headers above.
@@ -27,11 +28,7 @@ namespace {
 
 using namespace graph_test;
 
-struct Program {
-    const char* name;
-    const char* path;
-};
-const Program programs[] = {{"quadplot", QUADPLOT_PATH}, {"quadsketch", QUADSKETCH_PATH}};
+using testing_support::Program;
 
 // What the window manager does to the window.
 enum class Action {
@@ -77,7 +74,7 @@ std::string case_name(const Case& c) {
 
 std::vector<Case> all_cases() {
     std::vector<Case> cases;
-    for (const Program& program : programs)
+    for (const Program& program : testing_support::plotting_programs)
         for (const Action action : {Action::minimise, Action::workspace, Action::move, Action::resize,
                                     Action::maximise, Action::close, Action::other_window, Action::all_typed_ahead})
             for (const Moment moment : {Moment{4, false}, Moment{5, false}, Moment{6, false}, Moment{4, true}, Moment{6, true}})

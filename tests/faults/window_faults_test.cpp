@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "tests/plotting/program_screens.h"
-#include "tests/support/named_program.h"
 #include "tests/support/process.h"
+#include "tests/support/programs.h"
 #include "tests/support/real_window.h"
 
 // After everything else: Xlib's macros (None, Bool, Status) would break the headers above.
@@ -29,7 +29,7 @@ using namespace graph_test;
 using testing_support::Program;
 using testing_support::program_name;
 
-const Program programs[] = {{"quadplot", QUADPLOT_PATH}, {"quadsketch", QUADSKETCH_PATH}};
+using testing_support::plotting_programs;
 
 // The screens at the twelve waits, drawn headless once for each program.
 const std::vector<Picture>& screens_of(const Program& program) {
@@ -202,7 +202,7 @@ TEST_P(ServerKilled, EndsWithOneHungarianLineAndStatusOne) {
 class EventQueueFails : public ProgramFaults {
 protected:
     static std::vector<std::string> failing_from(const char* when) {
-        return {"LD_PRELOAD=" WAIT_EVENT_FAILS_PATH, "ASAN_OPTIONS=verify_asan_link_order=0",
+        return {std::string("LD_PRELOAD=") + program_paths::wait_event_fails, "ASAN_OPTIONS=verify_asan_link_order=0",
                 std::string("WAIT_EVENT_FAILS=") + when};
     }
 };
@@ -256,11 +256,11 @@ TEST_P(NoDisplay, SaysWhyInOneHungarianLineAndExitsWithOne) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Plotting, ProgramFaults, testing::ValuesIn(programs), program_name);
-INSTANTIATE_TEST_SUITE_P(Plotting, SpecialKeyFaults, testing::ValuesIn(programs), program_name);
-INSTANTIATE_TEST_SUITE_P(Plotting, ClosedAtWait, testing::ValuesIn(programs), program_name);
-INSTANTIATE_TEST_SUITE_P(Plotting, ServerKilled, testing::ValuesIn(programs), program_name);
-INSTANTIATE_TEST_SUITE_P(Plotting, EventQueueFails, testing::ValuesIn(programs), program_name);
-INSTANTIATE_TEST_SUITE_P(Plotting, NoDisplay, testing::ValuesIn(programs), program_name);
+INSTANTIATE_TEST_SUITE_P(Plotting, ProgramFaults, testing::ValuesIn(plotting_programs), program_name);
+INSTANTIATE_TEST_SUITE_P(Plotting, SpecialKeyFaults, testing::ValuesIn(plotting_programs), program_name);
+INSTANTIATE_TEST_SUITE_P(Plotting, ClosedAtWait, testing::ValuesIn(plotting_programs), program_name);
+INSTANTIATE_TEST_SUITE_P(Plotting, ServerKilled, testing::ValuesIn(plotting_programs), program_name);
+INSTANTIATE_TEST_SUITE_P(Plotting, EventQueueFails, testing::ValuesIn(plotting_programs), program_name);
+INSTANTIATE_TEST_SUITE_P(Plotting, NoDisplay, testing::ValuesIn(plotting_programs), program_name);
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "tests/graph/demo_picture.h"
 #include "tests/support/process.h"
 #include "tests/support/process_stats.h"
+#include "tests/support/program_paths.h"
 #include "tests/support/real_window.h"
 
 // After everything else: Xlib's macros (None, Bool, Status) would break the headers above.
@@ -49,7 +50,7 @@ protected:
     // Starts the demo and waits for its first picture, the window having the keyboard (the
     // pointer off it, so that only the keyboard focus takes keys to it).
     void start() {
-        demo_ = std::make_unique<Child>(std::vector<std::string>{DEMO_PATH});
+        demo_ = std::make_unique<Child>(std::vector<std::string>{program_paths::graph_window_demo});
         window_ = find_window(demo_name);
         ASSERT_NE(window_, 0u) << "no window titled " << demo_name;
         ASSERT_NO_FATAL_FAILURE(shows(1));
@@ -181,7 +182,7 @@ TEST_F(DemoOnDesktop, KeysTypedAsTheWindowIsMinimisedRestoredAndMovedAreKeptInOr
 TEST(WindowWithoutDisplay, SaysWhyInOneHungarianLineAndExitsWithOne) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    const auto finished = testing_support::run_program(DEMO_PATH);
+    const auto finished = testing_support::run_program(program_paths::graph_window_demo);
     ASSERT_TRUE(WIFEXITED(finished.status));
     EXPECT_EQ(WEXITSTATUS(finished.status), 1);
     EXPECT_EQ(finished.out, "");

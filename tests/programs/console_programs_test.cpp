@@ -11,6 +11,7 @@
 
 #include "tests/programs/expected/fittrace.h"
 #include "tests/support/process.h"
+#include "tests/support/program_paths.h"
 #include "tests/support/pty_session.h"
 
 using testing_support::Finished;
@@ -19,10 +20,10 @@ using testing_support::run_program;
 
 namespace {
 
-const std::string elimtrace = ELIMTRACE_PATH;
-const std::string fittrace = FITTRACE_PATH;
-const std::string fitsilent = FITSILENT_PATH;
-const std::string probe = CONSOLE_PROBE_PATH;
+const std::string elimtrace = program_paths::elimtrace;
+const std::string fittrace = program_paths::fittrace;
+const std::string fitsilent = program_paths::fitsilent;
+const std::string probe = program_paths::console_probe;
 
 const std::string residual_ok = "Az \"Ax=b\" vektoregyenlet teljesül 0.000000001-pontossággal? OK.\n";
 const std::string pass_through_ok =

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tests/plotting/program_screens.h"
-#include "tests/support/named_program.h"
+#include "tests/support/programs.h"
 #include "tests/support/real_window.h"
 
 namespace {
@@ -15,8 +15,6 @@ namespace {
 using namespace graph_test;
 
 using testing_support::Program;
-
-const Program programs[] = {{"quadplot", QUADPLOT_PATH}, {"quadsketch", QUADSKETCH_PATH}};
 
 class ProgramWindow : public RealWindow, public testing::WithParamInterface<Program> {
 protected:
@@ -71,7 +69,7 @@ TEST_P(ProgramWindow, EndsAfterTwelveKeysTypedAhead) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Plotting, ProgramWindow, testing::ValuesIn(programs),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Plotting, ProgramWindow, testing::ValuesIn(testing_support::plotting_programs),
+                         testing_support::program_name);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/support/process.h"
+#include "tests/support/program_paths.h"
 #include "tests/support/pty_session.h"
 
 using testing_support::Finished;
@@ -26,12 +27,12 @@ namespace {
 
 using std::chrono::seconds;
 
-const std::string wine_run = WINE_RUN;
-const std::string elimtrace_exe = WINDOWS_PROGRAMS "/elimtrace.exe";
-const std::string fittrace_exe = WINDOWS_PROGRAMS "/fittrace.exe";
-const std::string fitsilent_exe = WINDOWS_PROGRAMS "/fitsilent.exe";
-const std::string probe_exe = WINDOWS_TESTS "/console_probe.exe";
-const std::string witness_exe = WINDOWS_TESTS "/console_witness.exe";
+const std::string wine_run = program_paths::wine_run;
+const std::string elimtrace_exe = program_paths::windows::elimtrace;
+const std::string fittrace_exe = program_paths::windows::fittrace;
+const std::string fitsilent_exe = program_paths::windows::fitsilent;
+const std::string probe_exe = program_paths::windows::console_probe;
+const std::string witness_exe = program_paths::windows::console_witness;
 
 constexpr int wine_seconds = 60;  // wine's first start in a fresh prefix takes many seconds
 
@@ -50,7 +51,9 @@ const auto* const wine_started = testing::AddGlobalTestEnvironment(new WineStart
 TEST(WindowsConsole, TranscriptsFromNoInputAreTheLinuxProgramsOwnBytes) {
     const struct {
         std::string windows, linux_program;
-    } cases[] = {{elimtrace_exe, ELIMTRACE_PATH}, {fittrace_exe, FITTRACE_PATH}, {fitsilent_exe, FITSILENT_PATH}};
+    } cases[] = {{elimtrace_exe, program_paths::elimtrace},
+                 {fittrace_exe, program_paths::fittrace},
+                 {fitsilent_exe, program_paths::fitsilent}};
     for (const auto& c : cases) {
         const Finished on_linux = run_program(c.linux_program);
         ASSERT_NE(on_linux.out.find("OK.\n"), std::string::npos) << c.linux_program;

@@ -19,7 +19,7 @@
 
 #include "platform/graph/headless_png.h"
 #include "tests/plotting/program_screens.h"
-#include "tests/support/named_program.h"
+#include "tests/support/programs.h"
 #include "tests/support/real_window.h"
 
 // After everything else: Xlib's macros (None, Bool, Status) would break the headers above.
@@ -32,8 +32,8 @@ using namespace graph_test;
 using testing_support::Program;
 
 const Program programs[] = {
-    {"quadplot", WINDOWS_PROGRAMS "/quadplot.exe"},
-    {"quadsketch", WINDOWS_PROGRAMS "/quadsketch.exe"},
+    {"quadplot", program_paths::windows::quadplot},
+    {"quadsketch", program_paths::windows::quadsketch},
 };
 
 // Wine's first window of a run may take seconds: its services start with the program.
@@ -46,7 +46,7 @@ protected:
     // for as long as wine's server stays up, and a window opened on it is never seen.
     static void SetUpTestSuite() {
         start_display(true);
-        setenv("NUMTEACH_WINEPREFIX", WINDOW_WINEPREFIX, 1);
+        setenv("NUMTEACH_WINEPREFIX", program_paths::windows::window_wineprefix, 1);
     }
 
     // The golden screen at the start of the wait.
@@ -75,7 +75,7 @@ protected:
 
     static void run_under_wine(const Program& program, std::unique_ptr<Child>* run) {
         ASSERT_EQ(access(program.path, R_OK), 0) << program.path << " is missing: scripts/build-windows makes it";
-        *run = std::make_unique<Child>(std::vector<std::string>{WINE_RUN, program.path});
+        *run = std::make_unique<Child>(std::vector<std::string>{program_paths::wine_run, program.path});
     }
 };
 
