@@ -5,16 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <string>
 
 #include "tests/support/process.h"
-#include "tests/support/program_paths.h"
+#include "tests/support/programs.h"
 #include "tests/support/pty_session.h"
 
+using testing_support::exited_with;
+using testing_support::killed_by;
 using testing_support::PtySession;
 using testing_support::same_settings;
 
@@ -22,9 +23,6 @@ namespace {
 
 const std::string elimtrace = program_paths::elimtrace;
 const std::string fittrace = program_paths::fittrace;
-
-bool ended_by(int status, int signal_number) { return WIFSIGNALED(status) && WTERMSIG(status) == signal_number; }
-bool exited_with(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
 
 TEST(ConsoleFaults, TenThousandKeysTypedAheadEndTheRunNormally) {
     PtySession session(elimtrace);
@@ -59,7 +57,7 @@ TEST(ConsoleFaults, SignalsWhileTheProgramWritesGiveTheTerminalBack) {
         session.type("\x13" + std::string(20, 'x'));
         ASSERT_TRUE(session.wait_until_writing_blocked()) << signal_number;
         kill(session.pid(), signal_number);
-        EXPECT_TRUE(ended_by(session.wait_for_exit(), signal_number)) << signal_number;
+        EXPECT_TRUE(killed_by(session.wait_for_exit(), signal_number)) << signal_number;
         EXPECT_TRUE(same_settings(session.settings(), before)) << signal_number;
     }
 }
@@ -68,7 +66,7 @@ TEST(ConsoleFaults, ATerminalClosedDuringAWaitHangsTheProgramUp) {
     PtySession session(elimtrace);
     ASSERT_TRUE(session.wait_until_reading());
     session.close_master();
-    EXPECT_TRUE(ended_by(session.wait_for_exit(), SIGHUP));
+    EXPECT_TRUE(killed_by(session.wait_for_exit(), SIGHUP));
 }
 
 // Started with hang-ups ignored (nohup): the wait ends at the end of input, and the next write
@@ -89,7 +87,7 @@ TEST(ConsoleFaults, AClosedStandardInputEndsEveryWait) {
 
 TEST(ConsoleFaults, AClosedStandardOutputIsAFailedWrite) {
     const auto run = testing_support::run_program("/bin/sh", "/dev/null", "", {"-c", "exec '" + elimtrace + "' >&-"});
-    EXPECT_TRUE(exited_with(run.status, 101)) << run.status;
+    EXPECT_TRUE(exited_with(run.status, 101));
     EXPECT_EQ(run.err.rfind("Runtime error 101 at $", 0), 0u) << run.err;
 }
 

@@ -6,7 +6,6 @@
 // wait the program has reached, that the wait takes no CPU, and that the program ends with status
 // 0 after exactly its remaining keys. Every process has a time limit.
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <map>
@@ -28,6 +27,7 @@ namespace {
 
 using namespace graph_test;
 
+using testing_support::exited_with;
 using testing_support::Program;
 
 // What the window manager does to the window.
@@ -156,10 +156,7 @@ protected:
     }
 
     void ends_with_zero(milliseconds limit) {
-        const int status = run_->status(limit);
-        ASSERT_NE(status, -1) << "still running";
-        ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(exited_with(run_->status(limit), 0));
         EXPECT_EQ(run_->line(milliseconds(100)), "") << "it wrote something";
     }
 

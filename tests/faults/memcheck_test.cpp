@@ -7,8 +7,6 @@
 // a residual printed as -0.00 comes out 0.00, and the constant function's table, whose abscissa
 // accumulates in long double, gets another sample count. The runs are compared by their shape and
 // their verdicts, not digit for digit or pixel for pixel.
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -38,6 +36,7 @@ std::vector<std::string> memcheck(const std::string& program, int report_fd) {
             program};
 }
 
+using testing_support::exited_with;
 using testing_support::Program;
 using testing_support::program_name;
 
@@ -54,11 +53,10 @@ std::pair<long, std::string> lines(const std::string& transcript) {
 TEST_P(ConsoleMemcheck, RunsToItsEndWithNoErrorAndNoLeak) {
     const Program& program = GetParam();
     const auto plain = testing_support::run_program(program.path, "/dev/null", "", {}, 10);
-    ASSERT_TRUE(WIFEXITED(plain.status) && WEXITSTATUS(plain.status) == 0) << "status " << plain.status;
+    ASSERT_TRUE(exited_with(plain.status, 0));
     const auto checked = testing_support::run_program(program_paths::valgrind, "/dev/null", "", memcheck(program.path, 2), 120);
     ASSERT_NE(checked.status, -1) << "still running after 120 s";
-    EXPECT_TRUE(WIFEXITED(checked.status) && WEXITSTATUS(checked.status) == 0)
-        << "status " << checked.status << "\n" << checked.err;
+    EXPECT_TRUE(exited_with(checked.status, 0)) << checked.err;
     EXPECT_EQ(checked.err, "");
     EXPECT_EQ(lines(checked.out), lines(plain.out));
 }
@@ -83,7 +81,7 @@ TEST_P(PlottingMemcheck, RunsToItsEndWithNoErrorAndNoLeak) {
     std::string report;
     for (std::string line; !(line = run.line(milliseconds(1000))).empty();) report += line + "\n";
     ASSERT_NE(status, -1) << "still running a minute after its last key";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n" << report;
+    EXPECT_TRUE(exited_with(status, 0)) << report;
     EXPECT_EQ(report, "");
 }
 

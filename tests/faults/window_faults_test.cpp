@@ -4,7 +4,6 @@
 // display and a display with no server. Each ends promptly with its status and no crash; every
 // process has a time limit.
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -26,6 +25,7 @@ namespace {
 
 using namespace graph_test;
 
+using testing_support::exited_with;
 using testing_support::Program;
 using testing_support::program_name;
 
@@ -37,14 +37,6 @@ const std::vector<Picture>& screens_of(const Program& program) {
     auto& of = screens[program.name];
     if (of.empty()) of = plotting_tests::screens_at_waits(plotting_tests::settings_of(program.name));
     return of;
-}
-
-// Whether a wait status is a normal end with this code.
-testing::AssertionResult exited_with(int status, int code) {
-    if (status == -1) return testing::AssertionFailure() << "still running";
-    if (WIFSIGNALED(status)) return testing::AssertionFailure() << "killed by signal " << WTERMSIG(status);
-    if (WEXITSTATUS(status) != code) return testing::AssertionFailure() << "status " << WEXITSTATUS(status);
-    return testing::AssertionSuccess();
 }
 
 // A program in its window, its standard error (where alone it writes) read as its output.

@@ -5,7 +5,6 @@
 // the window are measured in bench/measure_window.)
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -20,7 +19,7 @@
 #include "tests/graph/demo_picture.h"
 #include "tests/support/process.h"
 #include "tests/support/process_stats.h"
-#include "tests/support/program_paths.h"
+#include "tests/support/programs.h"
 #include "tests/support/real_window.h"
 
 // After everything else: Xlib's macros (None, Bool, Status) would break the headers above.
@@ -30,6 +29,8 @@
 namespace {
 
 using namespace graph_test;
+
+using testing_support::exited_with;
 
 constexpr const char* demo_name = "graph_window_demo";
 
@@ -151,8 +152,7 @@ TEST_F(DemoWindow, ClosingTheWindowEndsTheProgramAtOnceWithStatusZero) {
     ASSERT_NO_FATAL_FAILURE(start());
     send_close(window_);
     const int status = demo_->status();
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(exited_with(status, 0));
     EXPECT_EQ(demo_->line(milliseconds(100)), "");  // it did not run on
 }
 
@@ -183,8 +183,7 @@ TEST(WindowWithoutDisplay, SaysWhyInOneHungarianLineAndExitsWithOne) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     const auto finished = testing_support::run_program(program_paths::graph_window_demo);
-    ASSERT_TRUE(WIFEXITED(finished.status));
-    EXPECT_EQ(WEXITSTATUS(finished.status), 1);
+    EXPECT_TRUE(exited_with(finished.status, 1));
     EXPECT_EQ(finished.out, "");
     EXPECT_EQ(finished.err,
               std::string(demo_name) + ": a grafikus ablak nem nyitható meg: nincs kijelző (sem a DISPLAY, sem a "

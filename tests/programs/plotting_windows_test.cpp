@@ -2,7 +2,6 @@
 // window shows the screen the headless twin draws there, and the program ends with status 0
 // after twelve key presses, also when all twelve were typed ahead at once.
 #include <signal.h>
-#include <sys/wait.h>
 
 #include <string>
 
@@ -14,6 +13,7 @@ namespace {
 
 using namespace graph_test;
 
+using testing_support::exited_with;
 using testing_support::Program;
 
 class ProgramWindow : public RealWindow, public testing::WithParamInterface<Program> {
@@ -48,8 +48,7 @@ TEST_P(ProgramWindow, ShowsTheHeadlessScreenAtEachWaitAndEndsAfterTwelveKeys) {
         xdotool({"key", "space"});
     }
     const int status = run.status(milliseconds(10000));
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(exited_with(status, 0));
 }
 
 // Twelve keys typed into the first window while the program is busy (stopped, here, as soon as
@@ -65,8 +64,7 @@ TEST_P(ProgramWindow, EndsAfterTwelveKeysTypedAhead) {
     xdotool({"key", "--delay", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "a", "b"});
     kill(run.pid(), SIGCONT);
     const int status = run.status(milliseconds(10000));
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(exited_with(status, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Plotting, ProgramWindow, testing::ValuesIn(testing_support::plotting_programs),

@@ -6,7 +6,6 @@
 //
 // Under a window manager (openbox), as on a desktop: without one, wine waits two seconds for it
 // each time a window is hidden or shown, and only a click gives a wine window the keyboard.
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -29,6 +28,7 @@ namespace {
 
 using namespace graph_test;
 
+using testing_support::exited_with;
 using testing_support::Program;
 
 const Program programs[] = {
@@ -104,8 +104,7 @@ TEST_P(WineWindow, ShowsTheGoldenScreenAtEachWaitAndEndsAfterTwelveKeys) {
         type({"space"});
     }
     const int status = run->status(milliseconds(10000));
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(exited_with(status, 0));
 }
 
 // Resized, the window shows the picture at the largest whole factor that fits, centred on black;
@@ -126,8 +125,7 @@ TEST_P(WineWindow, ResizedKeepsTheLargestWholeFactorAndClosedEndsWithStatusZero)
     }
     wmctrl({"-c", std::to_string(window)});
     const int status = run->status(milliseconds(10000));
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(exited_with(status, 0));
 }
 
 // Each stage's three keys typed at once as its window first shows: they are queued, and end the
@@ -152,8 +150,7 @@ TEST_P(WineWindow, EndsAfterEachStagesKeysTypedAhead) {
         type({"1", "2", "3"});
     }
     const int status = run->status(milliseconds(10000));
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(exited_with(status, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WineWindow, testing::ValuesIn(programs), testing_support::program_name);
