@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "tests/plotting/program_screens.h"
 #include "tests/support/process.h"
 #include "tests/support/process_stats.h"
+#include "tests/support/program_screens.h"
 #include "tests/support/programs.h"
 #include "tests/support/real_window.h"
 
@@ -82,14 +82,6 @@ std::vector<Case> all_cases() {
     return cases;
 }
 
-// The screens at the twelve waits, drawn headless once for each program.
-const std::vector<Picture>& screens_of(const Program& program) {
-    static std::map<std::string, std::vector<Picture>> screens;
-    auto& of = screens[program.name];
-    if (of.empty()) of = plotting_tests::screens_at_waits(plotting_tests::settings_of(program.name));
-    return of;
-}
-
 std::string id(XWindow window) { return std::to_string(window); }
 
 class Desktop : public RealWindow, public testing::WithParamInterface<Case> {
@@ -121,7 +113,7 @@ protected:
         const XWindow now = find_window(program().name);
         ASSERT_NE(now, 0u) << "no window at wait " << wait;
         window_ = now;
-        ASSERT_GE(wait_for(window_, screens_of(program())[wait - 1], Clock::now(), &why), 0)
+        ASSERT_GE(wait_for(window_, plotting_tests::screens_of(program().name)[wait - 1], Clock::now(), &why), 0)
             << "wait " << wait << ": " << why;
     }
 

@@ -7,14 +7,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "tests/plotting/program_screens.h"
 #include "tests/support/process.h"
+#include "tests/support/program_screens.h"
 #include "tests/support/programs.h"
 #include "tests/support/real_window.h"
 
@@ -30,14 +29,6 @@ using testing_support::Program;
 using testing_support::program_name;
 
 using testing_support::plotting_programs;
-
-// The screens at the twelve waits, drawn headless once for each program.
-const std::vector<Picture>& screens_of(const Program& program) {
-    static std::map<std::string, std::vector<Picture>> screens;
-    auto& of = screens[program.name];
-    if (of.empty()) of = plotting_tests::screens_at_waits(plotting_tests::settings_of(program.name));
-    return of;
-}
 
 // A program in its window, its standard error (where alone it writes) read as its output.
 class ProgramFaults : public RealWindow, public testing::WithParamInterface<Program> {
@@ -58,7 +49,7 @@ protected:
     // The window shows the screen of this wait (numbered from 1).
     void at_wait(int wait) {
         std::string why;
-        ASSERT_GE(wait_for(window_, screens_of(GetParam())[wait - 1], Clock::now(), &why), 0)
+        ASSERT_GE(wait_for(window_, plotting_tests::screens_of(GetParam().name)[wait - 1], Clock::now(), &why), 0)
             << "wait " << wait << ": " << why;
     }
 
@@ -115,7 +106,7 @@ TEST_P(SpecialKeyFaults, EachSpecialKeyEndsTwoWaitsAndAModifierAloneNone) {
         ASSERT_NO_FATAL_FAILURE(start());
         type({"Shift_L", "Control_L", "Alt_L", "Shift_R", "Control_R"});
         std::this_thread::sleep_for(milliseconds(300));
-        EXPECT_EQ(difference(window_, screens_of(GetParam())[0]), "") << "a modifier ended a wait";
+        EXPECT_EQ(difference(window_, plotting_tests::screens_of(GetParam().name)[0]), "") << "a modifier ended a wait";
         for (int i = 0; i < 5; ++i) {
             SCOPED_TRACE(group.keys[i]);
             type({group.keys[i]});

@@ -40,7 +40,7 @@ Picture expected_picture(int number) {
     graph::InitGraph(driver, mode, "");
     graph_test::draw_picture(number == 3 ? 3 : 1);
     if (number == 2) graph_test::draw_picture(2);
-    return Picture(graph::headless::framebuffer(), graph::headless::framebuffer() + 640 * 480);
+    return testing_support::headless_picture();
 }
 
 // The demo program in its window, driven through its steps: picture 1 and a key; picture 2 and

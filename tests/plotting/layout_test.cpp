@@ -111,23 +111,23 @@ TEST_F(Layout, LeavesPanel4sViewportAndColourCurrent) {
 
 TEST_F(Layout, ReopeningGivesTheSameScreenOnAClearedOne) {
     INIC("Sin fv");
-    const auto first = picture();
+    const auto first = headless_picture();
     graph::Bar(-1000, -1000, 1000, 1000);  // something over panel 4
     graph::CloseGraph();
     INIC("Sin fv");
-    EXPECT_TRUE(picture() == first);
+    EXPECT_TRUE(headless_picture() == first);
 }
 
 TEST_F(Layout, QuadsketchShowsItsOwnTitleWhateverItIsGiven) {
     INIC("Rajzoló program"_cp437);
-    const auto quadplot_screen = picture();
+    const auto quadplot_screen = headless_picture();
     graph::CloseGraph();
     program = quadsketch_settings;
     INIC("Sin fv");
-    const auto sine_screen = picture();
+    const auto sine_screen = headless_picture();
     graph::CloseGraph();
     INIC("Konstans fv");
-    EXPECT_TRUE(picture() == sine_screen);
+    EXPECT_TRUE(headless_picture() == sine_screen);
     // The title rows are those of quadplot given that title.
     EXPECT_TRUE(std::equal(sine_screen.begin(), sine_screen.begin() + 640 * 12, quadplot_screen.begin()));
 }

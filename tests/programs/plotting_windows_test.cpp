@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/plotting/program_screens.h"
+#include "tests/support/program_screens.h"
 #include "tests/support/programs.h"
 #include "tests/support/real_window.h"
 
@@ -34,7 +34,7 @@ protected:
 // A key ends each wait once its screen is there; every stage opens the window anew.
 TEST_P(ProgramWindow, ShowsTheHeadlessScreenAtEachWaitAndEndsAfterTwelveKeys) {
     const Program& program = GetParam();
-    const auto screens = plotting_tests::screens_at_waits(plotting_tests::settings_of(program.name));
+    const auto& screens = plotting_tests::screens_of(program.name);
     ASSERT_EQ(screens.size(), 12u);
     Child run({program.path});
     for (int wait = 1; wait <= 12; ++wait) {

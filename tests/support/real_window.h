@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/picture.h"
 #include "tests/support/process.h"
 #include "tests/support/virtual_display.h"
 
@@ -21,7 +22,7 @@ namespace graph_test {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
-using Picture = std::vector<std::uint8_t>;  // 640 × 480 colour numbers, row by row
+using testing_support::Picture;
 using XWindow = unsigned long;              // an X window id
 
 double ms_since(Clock::time_point start);

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/graph/headless_png.h"
-#include "tests/plotting/program_screens.h"
+#include "tests/support/program_screens.h"
 #include "tests/support/programs.h"
 #include "tests/support/real_window.h"
 
