@@ -166,8 +166,7 @@ TEST_P(ServerKilled, EndsWithOneHungarianLineAndStatusOne) {
         ASSERT_NO_FATAL_FAILURE(start());
         ASSERT_NO_FATAL_FAILURE(go_to_wait(3));
         if (!at_a_wait) type({"space"});
-        XCloseDisplay(x_);  // this test's own connection would end the test with the server
-        x_ = nullptr;
+        disconnect();  // this test's own connection would end the test with the server
         const std::string display = display_->name();
         display_->kill_server();
         display_.reset();

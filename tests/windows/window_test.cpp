@@ -21,9 +21,6 @@
 #include "tests/support/programs.h"
 #include "tests/support/real_window.h"
 
-// After everything else: Xlib's macros (None, Bool, Status) would break the headers above.
-#include <X11/Xlib.h>
-
 namespace {
 
 using namespace graph_test;
@@ -65,12 +62,6 @@ protected:
             std::this_thread::sleep_for(milliseconds(5));
         } while (Clock::now() < deadline);
         return 0;
-    }
-
-    std::pair<int, int> size_of(XWindow window) {
-        XWindowAttributes a;
-        if (!XGetWindowAttributes(x_, window, &a)) return {0, 0};
-        return {a.width, a.height};
     }
 
     static void run_under_wine(const Program& program, std::unique_ptr<Child>* run) {
@@ -120,7 +111,7 @@ TEST_P(WineWindow, ResizedKeepsTheLargestWholeFactorAndClosedEndsWithStatusZero)
     ASSERT_NE(window, 0u) << why;
     for (const auto& [w, h] : {std::pair{700, 1000}, std::pair{1500, 1000}}) {
         wmctrl({"-r", std::to_string(window), "-e", "0,0,0," + std::to_string(w) + "," + std::to_string(h)});
-        EXPECT_TRUE(until([&] { return size_of(window) == std::pair{w, h}; })) << "not resized to " << w << "x" << h;
+        EXPECT_TRUE(until([&] { return client_->size_of(window) == std::pair{w, h}; })) << "not resized to " << w << "x" << h;
         EXPECT_GE(wait_for(window, picture, Clock::now(), &why), 0) << w << "x" << h << ": " << why;
     }
     wmctrl({"-c", std::to_string(window)});
