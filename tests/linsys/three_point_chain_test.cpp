@@ -1,19 +1,19 @@
 // fittrace's chain: three parabolas through five points, the first through three of them.
-
-#include <gtest/gtest.h>
-
-#include "linsys/gauss.h"
-#include "linsys/pass_through.h"
-
-using namespace linsys;
-using namespace linsys::three_point_start;
+#include "tests/linsys/chain.h"
 
 namespace {
 
-const TPONTOK points = {{{0, 1}, {1, 4}, {2, 1}, {3, 4}, {4, 1}}};
-const TVEKTOR exact = {{-3, 6, 1, 9, -42, 49, -15, 102, -167}};
+using namespace linsys;
+using namespace linsys_tests;
 
-TEST(ThreePointChain, BuildsTheSystemOfFivePoints) {
+class ThreePointChain : public ChainOfFivePoints {
+protected:
+    ThreePointChain()
+        : ChainOfFivePoints({three_point_start::EGYUTTHATOMATRIX, three_point_start::JOBBOLDAL, three_point_start::ATMENES},
+                            {{{0, 1}, {1, 4}, {2, 1}, {3, 4}, {4, 1}}}, 9, {{-3, 6, 1, 9, -42, 49, -15, 102, -167}}) {}
+};
+
+TEST_F(ThreePointChain, BuildsTheSystemOfFivePoints) {
     const double expected[9][10] = {
         {0, 0, 1, 0, 0, 0, 0, 0, 0, 1},      {1, 1, 1, 0, 0, 0, 0, 0, 0, 4},
         {4, 2, 1, 0, 0, 0, 0, 0, 0, 1},      {0, 0, 0, 4, 2, 1, 0, 0, 0, 1},
@@ -21,19 +21,14 @@ TEST(ThreePointChain, BuildsTheSystemOfFivePoints) {
         {0, 0, 0, 0, 0, 0, 9, 3, 1, 4},      {0, 0, 0, 0, 0, 0, 16, 4, 1, 1},
         {0, 0, 0, 6, 1, 0, -6, -1, 0, 0},
     };
-    const TMATRIX A = EGYUTTHATOMATRIX(points, 5);
-    const TVEKTOR b = JOBBOLDAL(points, 5);
-    for (int i = 1; i <= 9; ++i) {
-        for (int j = 1; j <= 9; ++j) EXPECT_EQ(A[i][j], expected[i - 1][j - 1]) << i << "," << j;
-        EXPECT_EQ(b[i], expected[i - 1][9]) << i;
-    }
+    builds(expected);
 }
 
-TEST(ThreePointChain, FillsOnlyTheRowsOfItsParabolas) {
+TEST_F(ThreePointChain, FillsOnlyTheRowsOfItsParabolas) {
     for (const int n : {3, 4}) {
         const int m = 3 * (n - 2);
-        const TMATRIX A = EGYUTTHATOMATRIX(points, n);
-        const TVEKTOR b = JOBBOLDAL(points, n);
+        const TMATRIX A = matrix(n);
+        const TVEKTOR b = right_side(n);
         for (int i = 1; i <= 9; ++i) {
             bool row_used = b[i] != 0;
             for (int j = 1; j <= 9; ++j) {
@@ -47,34 +42,22 @@ TEST(ThreePointChain, FillsOnlyTheRowsOfItsParabolas) {
     }
 }
 
-TEST(ThreePointChain, SolvesToTheThreeParabolas) {
-    MERET = 9;
-    TMATRIX A = EGYUTTHATOMATRIX(points, 5);
-    TVEKTOR b = JOBBOLDAL(points, 5);
-    ASSERT_TRUE(GAUSS(A, b, 9, Trace::silent));
-    for (int i = 1; i <= 9; ++i) EXPECT_NEAR(b[i], exact[i], 1e-9) << i;
-}
+TEST_F(ThreePointChain, SolvesToTheThreeParabolas) { solves(); }
 
-TEST(ThreePointChain, PassThroughNamesTheFirstMissedPoint) {
-    const auto changed = [](int index, double by) {
-        TVEKTOR v = exact;
+TEST_F(ThreePointChain, PassThroughNamesTheFirstMissedPoint) {
+    const auto changed = [this](int index, double by) {
+        TVEKTOR v = solution();
         v[index] += by;
         return v;
     };
-    const struct {
-        const char* what;
-        TVEKTOR solution;
-        int n;
-        int code;
-    } cases[] = {
-        {"every parabola passes", exact, 5, 45},
+    passes_through({
+        {"every parabola passes", solution(), 5, 45},
         {"zeros miss point 1", TVEKTOR{}, 5, 11},
         {"3x + 1 passes points 1 and 2 only", {{0, 3, 1}}, 5, 13},
         {"c of parabola 2 raised", changed(6, 1), 5, 23},
         {"c of parabola 3 raised", changed(9, 1), 5, 34},
-        {"three points, one parabola", exact, 3, 23},
-    };
-    for (const auto& c : cases) EXPECT_EQ(ATMENES(points, c.n, c.solution), c.code) << c.what;
+        {"three points, one parabola", solution(), 3, 23},
+    });
 }
 
 }  // namespace
