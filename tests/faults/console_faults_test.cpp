@@ -21,8 +21,8 @@ using testing_support::same_settings;
 
 namespace {
 
-const std::string elimtrace = program_paths::elimtrace;
-const std::string fittrace = program_paths::fittrace;
+using program_paths::elimtrace;
+using program_paths::fittrace;
 
 TEST(ConsoleFaults, TenThousandKeysTypedAheadEndTheRunNormally) {
     PtySession session(elimtrace);
@@ -72,7 +72,7 @@ TEST(ConsoleFaults, ATerminalClosedDuringAWaitHangsTheProgramUp) {
 // Started with hang-ups ignored (nohup): the wait ends at the end of input, and the next write
 // to the terminal that is no longer there is run-time error 101.
 TEST(ConsoleFaults, ATerminalThatWentAwayUnderNohupIsAFailedWrite) {
-    PtySession session("/bin/sh", {"-c", "trap '' HUP; exec '" + elimtrace + "'"});
+    PtySession session("/bin/sh", {"-c", std::string("trap '' HUP; exec '") + elimtrace + "'"});
     ASSERT_TRUE(session.wait_until_reading());
     session.close_master();
     EXPECT_TRUE(exited_with(session.wait_for_exit(), 101));
@@ -86,7 +86,8 @@ TEST(ConsoleFaults, AClosedStandardInputEndsEveryWait) {
 }
 
 TEST(ConsoleFaults, AClosedStandardOutputIsAFailedWrite) {
-    const auto run = testing_support::run_program("/bin/sh", "/dev/null", "", {"-c", "exec '" + elimtrace + "' >&-"});
+    const auto run =
+        testing_support::run_program("/bin/sh", "/dev/null", "", {"-c", std::string("exec '") + elimtrace + "' >&-"});
     EXPECT_TRUE(exited_with(run.status, 101));
     EXPECT_EQ(run.err.rfind("Runtime error 101 at $", 0), 0u) << run.err;
 }

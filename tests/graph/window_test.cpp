@@ -151,8 +151,7 @@ TEST_F(DemoWindow, ResizedThePictureKeepsTheLargestWholeFactorThatFitsCentredOnB
 TEST_F(DemoWindow, ClosingTheWindowEndsTheProgramAtOnceWithStatusZero) {
     ASSERT_NO_FATAL_FAILURE(start());
     send_close(window_);
-    const int status = demo_->status();
-    EXPECT_TRUE(exited_with(status, 0));
+    EXPECT_TRUE(exited_with(demo_->status(), 0));
     EXPECT_EQ(demo_->line(milliseconds(100)), "");  // it did not run on
 }
 

@@ -47,8 +47,7 @@ TEST_P(ProgramWindow, ShowsTheHeadlessScreenAtEachWaitAndEndsAfterTwelveKeys) {
         }
         xdotool({"key", "space"});
     }
-    const int status = run.status(milliseconds(10000));
-    EXPECT_TRUE(exited_with(status, 0));
+    EXPECT_TRUE(exited_with(run.status(milliseconds(10000)), 0));
 }
 
 // Twelve keys typed into the first window while the program is busy (stopped, here, as soon as
@@ -63,8 +62,7 @@ TEST_P(ProgramWindow, EndsAfterTwelveKeysTypedAhead) {
     kill(run.pid(), SIGSTOP);
     xdotool({"key", "--delay", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "a", "b"});
     kill(run.pid(), SIGCONT);
-    const int status = run.status(milliseconds(10000));
-    EXPECT_TRUE(exited_with(status, 0));
+    EXPECT_TRUE(exited_with(run.status(milliseconds(10000)), 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Plotting, ProgramWindow, testing::ValuesIn(testing_support::plotting_programs),

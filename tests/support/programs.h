@@ -28,22 +28,25 @@ inline void PrintTo(const Program& program, std::ostream* out) { *out << program
 
 inline std::string program_name(const testing::TestParamInfo<Program>& info) { return info.param.name; }
 
-// Whether a raw wait status is a normal end with this exit code; otherwise how it ended.
-inline testing::AssertionResult exited_with(int status, int code) {
-    if (status == -1) return testing::AssertionFailure() << "still running";
-    if (WIFSIGNALED(status)) return testing::AssertionFailure() << "killed by signal " << WTERMSIG(status);
-    if (!WIFEXITED(status)) return testing::AssertionFailure() << "wait status " << status;
-    if (WEXITSTATUS(status) != code) return testing::AssertionFailure() << "status " << WEXITSTATUS(status);
-    return testing::AssertionSuccess();
+// How a run ended, from its raw wait status: "status N", "killed by signal N", or "still running"
+// for -1 (what the waits here give when the time ran out).
+inline std::string how_it_ended(int status) {
+    if (status == -1) return "still running";
+    if (WIFEXITED(status)) return "status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+    return "wait status " + std::to_string(status);
 }
 
-// Whether a raw wait status is an end by this signal; otherwise how it ended.
+// Whether the run ended normally with this exit code; otherwise how it ended.
+inline testing::AssertionResult exited_with(int status, int code) {
+    if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == code) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << how_it_ended(status);
+}
+
+// Whether the run was ended by this signal; otherwise how it ended.
 inline testing::AssertionResult killed_by(int status, int signal_number) {
-    if (status == -1) return testing::AssertionFailure() << "still running";
-    if (WIFEXITED(status)) return testing::AssertionFailure() << "exited with status " << WEXITSTATUS(status);
-    if (!WIFSIGNALED(status)) return testing::AssertionFailure() << "wait status " << status;
-    if (WTERMSIG(status) != signal_number) return testing::AssertionFailure() << "killed by signal " << WTERMSIG(status);
-    return testing::AssertionSuccess();
+    if (status != -1 && WIFSIGNALED(status) && WTERMSIG(status) == signal_number) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << how_it_ended(status);
 }
 
 }  // namespace testing_support

@@ -64,6 +64,16 @@ protected:
         return 0;
     }
 
+    // The window has the keyboard at this wait: given it at the first, as by a click, it takes it
+    // back itself each time a stage shows it again.
+    void has_keyboard(XWindow window, int wait) {
+        if (wait == 1) {
+            ASSERT_NO_FATAL_FAILURE(activate(window));
+        } else {
+            ASSERT_TRUE(until([&] { return focused(window); })) << "wait " << wait << ": the keyboard went elsewhere";
+        }
+    }
+
     static void run_under_wine(const Program& program, std::unique_ptr<Child>* run) {
         ASSERT_EQ(access(program.path, R_OK), 0) << program.path << " is missing: scripts/build-windows makes it";
         *run = std::make_unique<Child>(std::vector<std::string>{program_paths::wine_run, program.path});
@@ -85,17 +95,10 @@ TEST_P(WineWindow, ShowsTheGoldenScreenAtEachWaitAndEndsAfterTwelveKeys) {
         if (wait == 12) {
             EXPECT_EQ(run->status(milliseconds(300)), -1) << "ended after eleven keys";
         }
-        // Given the keyboard once, as by a click, the window takes it back each time a stage
-        // shows it again.
-        if (wait == 1) {
-            ASSERT_NO_FATAL_FAILURE(activate(window));
-        } else {
-            ASSERT_TRUE(until([&] { return focused(window); })) << "wait " << wait << ": the keyboard went elsewhere";
-        }
+        ASSERT_NO_FATAL_FAILURE(has_keyboard(window, wait));
         type({"space"});
     }
-    const int status = run->status(milliseconds(10000));
-    EXPECT_TRUE(exited_with(status, 0));
+    EXPECT_TRUE(exited_with(run->status(milliseconds(10000)), 0));
 }
 
 // Resized, the window shows the picture at the largest whole factor that fits, centred on black;
@@ -115,8 +118,7 @@ TEST_P(WineWindow, ResizedKeepsTheLargestWholeFactorAndClosedEndsWithStatusZero)
         EXPECT_GE(wait_for(window, picture, Clock::now(), &why), 0) << w << "x" << h << ": " << why;
     }
     wmctrl({"-c", std::to_string(window)});
-    const int status = run->status(milliseconds(10000));
-    EXPECT_TRUE(exited_with(status, 0));
+    EXPECT_TRUE(exited_with(run->status(milliseconds(10000)), 0));
 }
 
 // Each stage's three keys typed at once as its window first shows: they are queued, and end the
@@ -133,15 +135,10 @@ TEST_P(WineWindow, EndsAfterEachStagesKeysTypedAhead) {
         const milliseconds limit = first_wait == 1 ? first_window_limit : milliseconds(10000);
         const XWindow window = showing(program, golden(program, first_wait), limit, &why);
         ASSERT_NE(window, 0u) << "wait " << first_wait << ": " << why;
-        if (first_wait == 1) {
-            ASSERT_NO_FATAL_FAILURE(activate(window));
-        } else {
-            ASSERT_TRUE(until([&] { return focused(window); })) << "wait " << first_wait << ": the keyboard went elsewhere";
-        }
+        ASSERT_NO_FATAL_FAILURE(has_keyboard(window, first_wait));
         type({"1", "2", "3"});
     }
-    const int status = run->status(milliseconds(10000));
-    EXPECT_TRUE(exited_with(status, 0));
+    EXPECT_TRUE(exited_with(run->status(milliseconds(10000)), 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WineWindow, testing::ValuesIn(programs), testing_support::program_name);
