@@ -6,7 +6,7 @@
 
 #include "platform/runtime.h"
 #include "plotting/table.h"
-#include "tests/plotting/run_in_child.h"
+#include "tests/faults/run_in_child.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/runtime.h"
 #include "plotting/plots.h"
 #include "tests/plotting/panel_pixels.h"
-#include "tests/plotting/run_in_child.h"
+#include "tests/faults/run_in_child.h"
 
 namespace {
 
