@@ -88,10 +88,8 @@ void send_message(Display* x, Window window, const char* type, long first, bool 
     event.xclient.format = 32;
     event.xclient.data.l[0] = first;
     event.xclient.data.l[1] = CurrentTime;
-    if (to_window_manager)
-        XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    else
-        XSendEvent(x, window, False, NoEventMask, &event);
+    const Window to = to_window_manager ? DefaultRootWindow(x) : window;
+    XSendEvent(x, to, False, to_window_manager ? SubstructureRedirectMask | SubstructureNotifyMask : NoEventMask, &event);
     XFlush(x);
 }
 
@@ -194,7 +192,7 @@ std::string XClient::difference(XWindow window, const Picture& picture) {
         const int row = y >= p.top && y < p.top + height * p.scale ? (y - p.top) / p.scale : -1;
         for (int x = 0; x < p.width; ++x) {
             const int c = column[std::size_t(x)];
-            const std::uint32_t expected = row >= 0 && c >= 0 ? rgb[picture[std::size_t(row * width + c)] & 15] : 0;
+            const std::uint32_t expected = row >= 0 && c >= 0 ? rgb[picture[std::size_t(row) * width + std::size_t(c)] & 15] : 0;
             const std::uint32_t actual = image.rgb_at(x, y);
             if (actual == expected) continue;
             char text[128];
@@ -210,7 +208,7 @@ bool XClient::shows_pixel(XWindow window, const Picture& picture, int x, int y) 
     Placement p;
     if (!placement(x_, window, &p)) return false;
     const Image image = read(window, p.left + x * p.scale, p.top + y * p.scale, 1, 1);
-    return image.image && image.rgb_at(0, 0) == palette()[picture[std::size_t(y * graph::headless::width + x)] & 15];
+    return image.image && image.rgb_at(0, 0) == palette()[picture[std::size_t(y) * graph::headless::width + std::size_t(x)] & 15];
 }
 
 std::string XClient::type(const std::vector<std::string>& keys) {
@@ -235,9 +233,10 @@ void XClient::send_close(XWindow window) {
 bool XClient::minimise(XWindow window, Clock::time_point deadline) {
     XIconifyWindow(x_, window, DefaultScreen(x_));
     XFlush(x_);
-    while (viewable(window))
+    while (viewable(window)) {
         if (Clock::now() > deadline) return false;
-        else std::this_thread::sleep_for(milliseconds(1));
+        std::this_thread::sleep_for(milliseconds(1));
+    }
     return true;
 }
 
@@ -253,11 +252,12 @@ void XClient::watch_new_windows() {
 
 XWindow XClient::next_mapped(Clock::time_point deadline) {
     XEvent event;
-    while (next_event(deadline, &event))
+    while (next_event(deadline, &event)) {
         if (event.type == MapNotify) {
             XSetInputFocus(x_, event.xmap.window, RevertToParent, CurrentTime);
             return event.xmap.window;
         }
+    }
     return 0;
 }
 
