@@ -6,7 +6,6 @@
 // wait the program has reached, that the wait takes no CPU, and that the program ends with status
 // 0 after exactly its remaining keys. Every process has a time limit.
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <map>
@@ -15,10 +14,11 @@
 #include <thread>
 #include <vector>
 
-#include "tests/graph/real_window.h"
-#include "tests/plotting/screens.h"
 #include "tests/support/process.h"
 #include "tests/support/process_stats.h"
+#include "tests/support/program_screens.h"
+#include "tests/support/programs.h"
+#include "tests/support/real_window.h"
 
 // After everything else: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
@@ -27,11 +27,8 @@ namespace {
 
 using namespace graph_test;
 
-struct Program {
-    const char* name;
-    const char* path;
-};
-const Program programs[] = {{"quadplot", QUADPLOT_PATH}, {"quadsketch", QUADSKETCH_PATH}};
+using testing_support::exited_with;
+using testing_support::Program;
 
 // What the window manager does to the window.
 enum class Action {
@@ -77,20 +74,12 @@ std::string case_name(const Case& c) {
 
 std::vector<Case> all_cases() {
     std::vector<Case> cases;
-    for (const Program& program : programs)
+    for (const Program& program : testing_support::plotting_programs)
         for (const Action action : {Action::minimise, Action::workspace, Action::move, Action::resize,
                                     Action::maximise, Action::close, Action::other_window, Action::all_typed_ahead})
             for (const Moment moment : {Moment{4, false}, Moment{5, false}, Moment{6, false}, Moment{4, true}, Moment{6, true}})
                 cases.push_back({&program, action, moment});
     return cases;
-}
-
-// The screens at the twelve waits, drawn headless once for each program.
-const std::vector<Picture>& screens_of(const Program& program) {
-    static std::map<std::string, std::vector<Picture>> screens;
-    auto& of = screens[program.name];
-    if (of.empty()) of = plotting_tests::screens_at_waits(plotting_tests::settings_of(program.name));
-    return of;
 }
 
 std::string id(XWindow window) { return std::to_string(window); }
@@ -124,7 +113,7 @@ protected:
         const XWindow now = find_window(program().name);
         ASSERT_NE(now, 0u) << "no window at wait " << wait;
         window_ = now;
-        ASSERT_GE(wait_for(window_, screens_of(program())[wait - 1], Clock::now(), &why), 0)
+        ASSERT_GE(wait_for(window_, plotting_tests::screens_of(program().name)[wait - 1], Clock::now(), &why), 0)
             << "wait " << wait << ": " << why;
     }
 
@@ -159,10 +148,7 @@ protected:
     }
 
     void ends_with_zero(milliseconds limit) {
-        const int status = run_->status(limit);
-        ASSERT_NE(status, -1) << "still running";
-        ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(exited_with(run_->status(limit), 0));
         EXPECT_EQ(run_->line(milliseconds(100)), "") << "it wrote something";
     }
 

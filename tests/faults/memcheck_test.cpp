@@ -7,16 +7,14 @@
 // a residual printed as -0.00 comes out 0.00, and the constant function's table, whose abscissa
 // accumulates in long double, gets another sample count. The runs are compared by their shape and
 // their verdicts, not digit for digit or pixel for pixel.
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "tests/graph/real_window.h"
-#include "tests/support/named_program.h"
 #include "tests/support/process.h"
+#include "tests/support/programs.h"
+#include "tests/support/real_window.h"
 
 namespace {
 
@@ -34,10 +32,11 @@ std::vector<std::string> memcheck(const std::string& program, int report_fd) {
             "--show-leak-kinds=definite",
             "--errors-for-leak-kinds=definite",
             "--child-silent-after-fork=yes",
-            "--suppressions=" MEMCHECK_SUPPRESSIONS,
+            std::string("--suppressions=") + program_paths::memcheck_suppressions,
             program};
 }
 
+using testing_support::exited_with;
 using testing_support::Program;
 using testing_support::program_name;
 
@@ -54,19 +53,15 @@ std::pair<long, std::string> lines(const std::string& transcript) {
 TEST_P(ConsoleMemcheck, RunsToItsEndWithNoErrorAndNoLeak) {
     const Program& program = GetParam();
     const auto plain = testing_support::run_program(program.path, "/dev/null", "", {}, 10);
-    ASSERT_TRUE(WIFEXITED(plain.status) && WEXITSTATUS(plain.status) == 0) << "status " << plain.status;
-    const auto checked = testing_support::run_program(VALGRIND_PATH, "/dev/null", "", memcheck(program.path, 2), 120);
+    ASSERT_TRUE(exited_with(plain.status, 0));
+    const auto checked = testing_support::run_program(program_paths::valgrind, "/dev/null", "", memcheck(program.path, 2), 120);
     ASSERT_NE(checked.status, -1) << "still running after 120 s";
-    EXPECT_TRUE(WIFEXITED(checked.status) && WEXITSTATUS(checked.status) == 0)
-        << "status " << checked.status << "\n" << checked.err;
+    EXPECT_TRUE(exited_with(checked.status, 0)) << checked.err;
     EXPECT_EQ(checked.err, "");
     EXPECT_EQ(lines(checked.out), lines(plain.out));
 }
 
-const Program console_programs[] = {
-    {"elimtrace", ELIMTRACE_PATH}, {"fittrace", FITTRACE_PATH}, {"fitsilent", FITSILENT_PATH}};
-
-INSTANTIATE_TEST_SUITE_P(Console, ConsoleMemcheck, testing::ValuesIn(console_programs), program_name);
+INSTANTIATE_TEST_SUITE_P(Console, ConsoleMemcheck, testing::ValuesIn(testing_support::console_programs), program_name);
 
 class PlottingMemcheck : public RealWindow, public testing::WithParamInterface<Program> {};
 
@@ -75,7 +70,7 @@ class PlottingMemcheck : public RealWindow, public testing::WithParamInterface<P
 TEST_P(PlottingMemcheck, RunsToItsEndWithNoErrorAndNoLeak) {
     const Program& program = GetParam();
     auto arguments = memcheck(program.path, 1);
-    arguments.insert(arguments.begin(), VALGRIND_PATH);
+    arguments.insert(arguments.begin(), program_paths::valgrind);
     Child run(arguments);
     XWindow window = 0;
     for (int tries = 0; tries < 6 && !window; ++tries) window = find_window(program.name);  // SDL starts slowly here
@@ -86,12 +81,10 @@ TEST_P(PlottingMemcheck, RunsToItsEndWithNoErrorAndNoLeak) {
     std::string report;
     for (std::string line; !(line = run.line(milliseconds(1000))).empty();) report += line + "\n";
     ASSERT_NE(status, -1) << "still running a minute after its last key";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n" << report;
+    EXPECT_TRUE(exited_with(status, 0)) << report;
     EXPECT_EQ(report, "");
 }
 
-const Program plotting_programs[] = {{"quadplot", QUADPLOT_PATH}, {"quadsketch", QUADSKETCH_PATH}};
-
-INSTANTIATE_TEST_SUITE_P(Plotting, PlottingMemcheck, testing::ValuesIn(plotting_programs), program_name);
+INSTANTIATE_TEST_SUITE_P(Plotting, PlottingMemcheck, testing::ValuesIn(testing_support::plotting_programs), program_name);
 
 }  // namespace

@@ -4,20 +4,18 @@
 // display and a display with no server. Each ends promptly with its status and no crash; every
 // process has a time limit.
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "tests/graph/real_window.h"
-#include "tests/plotting/screens.h"
-#include "tests/support/named_program.h"
 #include "tests/support/process.h"
+#include "tests/support/program_screens.h"
+#include "tests/support/programs.h"
+#include "tests/support/real_window.h"
 
 // After everything else: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
@@ -26,26 +24,11 @@ namespace {
 
 using namespace graph_test;
 
+using testing_support::exited_with;
 using testing_support::Program;
 using testing_support::program_name;
 
-const Program programs[] = {{"quadplot", QUADPLOT_PATH}, {"quadsketch", QUADSKETCH_PATH}};
-
-// The screens at the twelve waits, drawn headless once for each program.
-const std::vector<Picture>& screens_of(const Program& program) {
-    static std::map<std::string, std::vector<Picture>> screens;
-    auto& of = screens[program.name];
-    if (of.empty()) of = plotting_tests::screens_at_waits(plotting_tests::settings_of(program.name));
-    return of;
-}
-
-// Whether a wait status is a normal end with this code.
-testing::AssertionResult exited_with(int status, int code) {
-    if (status == -1) return testing::AssertionFailure() << "still running";
-    if (WIFSIGNALED(status)) return testing::AssertionFailure() << "killed by signal " << WTERMSIG(status);
-    if (WEXITSTATUS(status) != code) return testing::AssertionFailure() << "status " << WEXITSTATUS(status);
-    return testing::AssertionSuccess();
-}
+using testing_support::plotting_programs;
 
 // A program in its window, its standard error (where alone it writes) read as its output.
 class ProgramFaults : public RealWindow, public testing::WithParamInterface<Program> {
@@ -66,7 +49,7 @@ protected:
     // The window shows the screen of this wait (numbered from 1).
     void at_wait(int wait) {
         std::string why;
-        ASSERT_GE(wait_for(window_, screens_of(GetParam())[wait - 1], Clock::now(), &why), 0)
+        ASSERT_GE(wait_for(window_, plotting_tests::screens_of(GetParam().name)[wait - 1], Clock::now(), &why), 0)
             << "wait " << wait << ": " << why;
     }
 
@@ -123,7 +106,7 @@ TEST_P(SpecialKeyFaults, EachSpecialKeyEndsTwoWaitsAndAModifierAloneNone) {
         ASSERT_NO_FATAL_FAILURE(start());
         type({"Shift_L", "Control_L", "Alt_L", "Shift_R", "Control_R"});
         std::this_thread::sleep_for(milliseconds(300));
-        EXPECT_EQ(difference(window_, screens_of(GetParam())[0]), "") << "a modifier ended a wait";
+        EXPECT_EQ(difference(window_, plotting_tests::screens_of(GetParam().name)[0]), "") << "a modifier ended a wait";
         for (int i = 0; i < 5; ++i) {
             SCOPED_TRACE(group.keys[i]);
             type({group.keys[i]});
@@ -183,8 +166,7 @@ TEST_P(ServerKilled, EndsWithOneHungarianLineAndStatusOne) {
         ASSERT_NO_FATAL_FAILURE(start());
         ASSERT_NO_FATAL_FAILURE(go_to_wait(3));
         if (!at_a_wait) type({"space"});
-        XCloseDisplay(x_);  // this test's own connection would end the test with the server
-        x_ = nullptr;
+        disconnect();  // this test's own connection would end the test with the server
         const std::string display = display_->name();
         display_->kill_server();
         display_.reset();
@@ -202,7 +184,7 @@ TEST_P(ServerKilled, EndsWithOneHungarianLineAndStatusOne) {
 class EventQueueFails : public ProgramFaults {
 protected:
     static std::vector<std::string> failing_from(const char* when) {
-        return {"LD_PRELOAD=" WAIT_EVENT_FAILS_PATH, "ASAN_OPTIONS=verify_asan_link_order=0",
+        return {std::string("LD_PRELOAD=") + program_paths::wait_event_fails, "ASAN_OPTIONS=verify_asan_link_order=0",
                 std::string("WAIT_EVENT_FAILS=") + when};
     }
 };
@@ -256,11 +238,11 @@ TEST_P(NoDisplay, SaysWhyInOneHungarianLineAndExitsWithOne) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Plotting, ProgramFaults, testing::ValuesIn(programs), program_name);
-INSTANTIATE_TEST_SUITE_P(Plotting, SpecialKeyFaults, testing::ValuesIn(programs), program_name);
-INSTANTIATE_TEST_SUITE_P(Plotting, ClosedAtWait, testing::ValuesIn(programs), program_name);
-INSTANTIATE_TEST_SUITE_P(Plotting, ServerKilled, testing::ValuesIn(programs), program_name);
-INSTANTIATE_TEST_SUITE_P(Plotting, EventQueueFails, testing::ValuesIn(programs), program_name);
-INSTANTIATE_TEST_SUITE_P(Plotting, NoDisplay, testing::ValuesIn(programs), program_name);
+INSTANTIATE_TEST_SUITE_P(Plotting, ProgramFaults, testing::ValuesIn(plotting_programs), program_name);
+INSTANTIATE_TEST_SUITE_P(Plotting, SpecialKeyFaults, testing::ValuesIn(plotting_programs), program_name);
+INSTANTIATE_TEST_SUITE_P(Plotting, ClosedAtWait, testing::ValuesIn(plotting_programs), program_name);
+INSTANTIATE_TEST_SUITE_P(Plotting, ServerKilled, testing::ValuesIn(plotting_programs), program_name);
+INSTANTIATE_TEST_SUITE_P(Plotting, EventQueueFails, testing::ValuesIn(plotting_programs), program_name);
+INSTANTIATE_TEST_SUITE_P(Plotting, NoDisplay, testing::ValuesIn(plotting_programs), program_name);
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/graph/core.h"
-#include "tests/graph/picture.h"
+#include "tests/graph/lit_pixels.h"
 
 namespace {
 

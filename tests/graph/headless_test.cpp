@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/graph/picture.h"
+#include "tests/graph/lit_pixels.h"
 
 namespace {
 

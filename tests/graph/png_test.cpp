@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/graph/headless_png.h"
-#include "tests/graph/picture.h"
+#include "tests/graph/lit_pixels.h"
 
 namespace {
 

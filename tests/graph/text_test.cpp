@@ -7,7 +7,7 @@
 
 #include "platform/cp437.h"
 #include "platform/graph/font.h"
-#include "tests/graph/picture.h"
+#include "tests/graph/lit_pixels.h"
 
 namespace {
 
@@ -38,9 +38,23 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
     return out << "(" << b.x1 << "," << b.y1 << ")–(" << b.x2 << "," << b.y2 << ")";
 }
 
-TEST_F(Text, HeightIsEight) {
-    EXPECT_EQ(int(TextHeight(" ")), 8);
-    EXPECT_EQ(int(TextHeight("Fejlesztési lehetöség"_cp437)), 8);
+// A text takes TextHeight rows, whatever it holds (INIC makes room for the labels with that of
+// " "): panel 4's label, whose F and accents reach the top row of their cells and whose g the
+// bottom one, covers exactly that many rows down from the row given, or up from it when the text
+// stands on it; eight, the rows of the font's cells.
+TEST_F(Text, HeightIsTheRowsATextCovers) {
+    const std::string_view label = "Fejlesztési lehetöség"_cp437;
+    const int height = TextHeight(label);
+    EXPECT_EQ(int(TextHeight(" ")), height);
+    for (const int vertical : {2, 0}) {  // top on row 60, bottom on row 60
+        open_screen();
+        SetTextJustify(0, vertical);
+        OutTextXY(50, 60, label);
+        const Box box = bounding_box(lit());
+        EXPECT_EQ(vertical == 2 ? box.y1 : box.y2, 60) << "justify 0, " << vertical;
+        EXPECT_EQ(box.y2 - box.y1 + 1, height) << "justify 0, " << vertical;
+        EXPECT_EQ(box.y2 - box.y1 + 1, 8) << "justify 0, " << vertical;
+    }
 }
 
 TEST_F(Text, JustificationPlacesTheTextAroundThePoint) {

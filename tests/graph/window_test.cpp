@@ -5,7 +5,6 @@
 // the window are measured in bench/measure_window.)
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,9 +17,10 @@
 #include "platform/graph/graph.h"
 #include "platform/graph/headless.h"
 #include "tests/graph/demo_picture.h"
-#include "tests/graph/real_window.h"
 #include "tests/support/process.h"
 #include "tests/support/process_stats.h"
+#include "tests/support/programs.h"
+#include "tests/support/real_window.h"
 
 // After everything else: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
@@ -30,6 +30,8 @@ namespace {
 
 using namespace graph_test;
 
+using testing_support::exited_with;
+
 constexpr const char* demo_name = "graph_window_demo";
 
 // The pictures of the demo program, drawn headless: 1, 1 with 2 over it, and 3.
@@ -38,7 +40,7 @@ Picture expected_picture(int number) {
     graph::InitGraph(driver, mode, "");
     graph_test::draw_picture(number == 3 ? 3 : 1);
     if (number == 2) graph_test::draw_picture(2);
-    return Picture(graph::headless::framebuffer(), graph::headless::framebuffer() + 640 * 480);
+    return testing_support::headless_picture();
 }
 
 // The demo program in its window, driven through its steps: picture 1 and a key; picture 2 and
@@ -49,7 +51,7 @@ protected:
     // Starts the demo and waits for its first picture, the window having the keyboard (the
     // pointer off it, so that only the keyboard focus takes keys to it).
     void start() {
-        demo_ = std::make_unique<Child>(std::vector<std::string>{DEMO_PATH});
+        demo_ = std::make_unique<Child>(std::vector<std::string>{program_paths::graph_window_demo});
         window_ = find_window(demo_name);
         ASSERT_NE(window_, 0u) << "no window titled " << demo_name;
         ASSERT_NO_FATAL_FAILURE(shows(1));
@@ -149,9 +151,7 @@ TEST_F(DemoWindow, ResizedThePictureKeepsTheLargestWholeFactorThatFitsCentredOnB
 TEST_F(DemoWindow, ClosingTheWindowEndsTheProgramAtOnceWithStatusZero) {
     ASSERT_NO_FATAL_FAILURE(start());
     send_close(window_);
-    const int status = demo_->status();
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(exited_with(demo_->status(), 0));
     EXPECT_EQ(demo_->line(milliseconds(100)), "");  // it did not run on
 }
 
@@ -181,9 +181,8 @@ TEST_F(DemoOnDesktop, KeysTypedAsTheWindowIsMinimisedRestoredAndMovedAreKeptInOr
 TEST(WindowWithoutDisplay, SaysWhyInOneHungarianLineAndExitsWithOne) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    const auto finished = testing_support::run_program(DEMO_PATH);
-    ASSERT_TRUE(WIFEXITED(finished.status));
-    EXPECT_EQ(WEXITSTATUS(finished.status), 1);
+    const auto finished = testing_support::run_program(program_paths::graph_window_demo);
+    EXPECT_TRUE(exited_with(finished.status, 1));
     EXPECT_EQ(finished.out, "");
     EXPECT_EQ(finished.err,
               std::string(demo_name) + ": a grafikus ablak nem nyitható meg: nincs kijelző (sem a DISPLAY, sem a "

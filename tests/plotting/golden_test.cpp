@@ -1,26 +1,18 @@
 // Whole screens: the picture of both programs at each of their twelve waits, pixel for pixel
 // against the golden pictures in tests/plotting/golden (reviewed by eye when they were made
 // with make_pictures), and the README's pictures in docs/ against the same screens.
-#include <map>
 #include <string>
 
 #include "platform/cp437.h"
 #include "platform/graph/headless.h"
 #include "platform/graph/headless_png.h"
 #include "plotting/screen.h"
-#include "tests/plotting/screen.h"
-#include "tests/plotting/screens.h"
+#include "tests/plotting/panel_pixels.h"
+#include "tests/support/program_screens.h"
 
 namespace {
 
 using namespace plotting_tests;
-
-const std::vector<Picture>& screens_of(const std::string& program) {
-    static std::map<std::string, std::vector<Picture>> screens;
-    auto found = screens.find(program);
-    if (found == screens.end()) found = screens.emplace(program, screens_at_waits(settings_of(program))).first;
-    return found->second;
-}
 
 // Where two pictures differ: none, or how many pixels and the first of them.
 testing::AssertionResult SamePicture(const Picture& expected, const Picture& actual) {
@@ -105,7 +97,7 @@ TEST(Screens, EachWaitAddsOnePanelToAFreshLayout) {
                 graph::headless::reset();
                 plotting::program = settings_of(program);
                 plotting::INIC(titles[(wait - 1) / 3]);
-                previous = picture();
+                previous = headless_picture();
                 graph::CloseGraph();
             }
             const plotting::TABLAK& A = plotting::A[k];

@@ -5,7 +5,7 @@
 
 #include "platform/cp437.h"
 #include "plotting/screen.h"
-#include "tests/plotting/screen.h"
+#include "tests/plotting/panel_pixels.h"
 
 namespace {
 
@@ -30,16 +30,29 @@ bool inside_centred_text(int x, int c, std::size_t n) { return x >= c - 4 * int(
 
 class Layout : public OnScreen {};
 
-TEST_F(Layout, GlobalsOf640x480) {
+// The layout globals are what INIC drew: XMIN, YMIN, XMAX and YMAX the edges of the white
+// screen frame, the screen's outermost pixels; every panel's frame SZEL − 3 columns wide and
+// MAG − 3 rows high, as its edges are drawn.
+TEST_F(Layout, GlobalsAreTheDrawnFrames) {
     INIC("Sin fv");
     EXPECT_EQ(XMIN, 0);
     EXPECT_EQ(YMIN, 0);
-    EXPECT_EQ(XMAX, 639);
-    EXPECT_EQ(YMAX, 479);
-    EXPECT_EQ(SZEL, 315);
-    EXPECT_EQ(MAG, 231);
+    EXPECT_EQ(XMAX, graph::headless::width - 1);
+    EXPECT_EQ(YMAX, graph::headless::height - 1);
+    for (int x = XMIN; x <= XMAX; ++x) ASSERT_TRUE(pixel(x, YMIN) == white && pixel(x, YMAX) == white) << "column " << x;
+    for (int y = YMIN; y <= YMAX; ++y) ASSERT_TRUE(pixel(XMIN, y) == white && pixel(XMAX, y) == white) << "row " << y;
+    for (int i = 1; i <= 4; ++i) {
+        const PanelLayout& p = panels[i - 1];
+        int columns = 0, rows = 0;  // of the frame's colour, along its top edge and down its left edge
+        while (pixel(p.BF.x + columns, p.BF.y) == p.quadplot_colour) ++columns;
+        while (pixel(p.BF.x, p.BF.y + rows) == p.quadplot_colour) ++rows;
+        EXPECT_EQ(columns, SZEL - 3) << "panel " << i;
+        EXPECT_EQ(rows, MAG - 3) << "panel " << i;
+    }
 }
 
+// Where the panels are and what they are called, in both programs (their colours are in
+// FramesAreWholeInEachProgramsColours).
 TEST_F(Layout, PanelsInBothPrograms) {
     for (const bool sketch : {false, true}) {
         program = sketch ? quadsketch_settings : quadplot_settings;
@@ -50,21 +63,30 @@ TEST_F(Layout, PanelsInBothPrograms) {
             EXPECT_EQ((Point{A[i].BF.X, A[i].BF.Y}), p.BF);
             EXPECT_EQ((Point{A[i].JA.X, A[i].JA.Y}), p.JA);
             EXPECT_EQ(A[i].CIMKE.view(), p.CIMKE);
-            EXPECT_EQ(A[i].SZIN, sketch ? p.quadsketch_colour : p.quadplot_colour);
         }
         graph::CloseGraph();
     }
 }
 
-TEST_F(Layout, FramesAreWhole) {
-    INIC("Sin fv");
-    for (int x = 0; x <= 639; ++x) ASSERT_TRUE(pixel(x, 0) == white && pixel(x, 479) == white) << "column " << x;
-    for (int y = 0; y <= 479; ++y) ASSERT_TRUE(pixel(0, y) == white && pixel(639, y) == white) << "row " << y;
-    for (const PanelLayout& p : panels) {
-        for (int x = p.BF.x; x <= p.JA.x; ++x)
-            ASSERT_TRUE(pixel(x, p.BF.y) == p.quadplot_colour && pixel(x, p.JA.y) == p.quadplot_colour) << "column " << x;
-        for (int y = p.BF.y; y <= p.JA.y; ++y)
-            ASSERT_TRUE(pixel(p.BF.x, y) == p.quadplot_colour && pixel(p.JA.x, y) == p.quadplot_colour) << "row " << y;
+// The screen frame is white and every panel's frame whole in that program's colour for it, which
+// the plot procedures draw in too.
+TEST_F(Layout, FramesAreWholeInEachProgramsColours) {
+    for (const bool sketch : {false, true}) {
+        SCOPED_TRACE(sketch ? "quadsketch" : "quadplot");
+        program = sketch ? quadsketch_settings : quadplot_settings;
+        INIC("Sin fv");
+        for (int x = 0; x <= 639; ++x) ASSERT_TRUE(pixel(x, 0) == white && pixel(x, 479) == white) << "column " << x;
+        for (int y = 0; y <= 479; ++y) ASSERT_TRUE(pixel(0, y) == white && pixel(639, y) == white) << "row " << y;
+        for (int i = 1; i <= 4; ++i) {
+            const PanelLayout& p = panels[i - 1];
+            const int colour = sketch ? p.quadsketch_colour : p.quadplot_colour;
+            EXPECT_EQ(A[i].SZIN, pixel(p.BF.x, p.BF.y)) << "panel " << i << ": the plot procedures draw in another colour";
+            for (int x = p.BF.x; x <= p.JA.x; ++x)
+                ASSERT_TRUE(pixel(x, p.BF.y) == colour && pixel(x, p.JA.y) == colour) << "panel " << i << ", column " << x;
+            for (int y = p.BF.y; y <= p.JA.y; ++y)
+                ASSERT_TRUE(pixel(p.BF.x, y) == colour && pixel(p.JA.x, y) == colour) << "panel " << i << ", row " << y;
+        }
+        graph::CloseGraph();
     }
 }
 
@@ -111,23 +133,23 @@ TEST_F(Layout, LeavesPanel4sViewportAndColourCurrent) {
 
 TEST_F(Layout, ReopeningGivesTheSameScreenOnAClearedOne) {
     INIC("Sin fv");
-    const auto first = picture();
+    const auto first = headless_picture();
     graph::Bar(-1000, -1000, 1000, 1000);  // something over panel 4
     graph::CloseGraph();
     INIC("Sin fv");
-    EXPECT_TRUE(picture() == first);
+    EXPECT_TRUE(headless_picture() == first);
 }
 
 TEST_F(Layout, QuadsketchShowsItsOwnTitleWhateverItIsGiven) {
     INIC("Rajzoló program"_cp437);
-    const auto quadplot_screen = picture();
+    const auto quadplot_screen = headless_picture();
     graph::CloseGraph();
     program = quadsketch_settings;
     INIC("Sin fv");
-    const auto sine_screen = picture();
+    const auto sine_screen = headless_picture();
     graph::CloseGraph();
     INIC("Konstans fv");
-    EXPECT_TRUE(picture() == sine_screen);
+    EXPECT_TRUE(headless_picture() == sine_screen);
     // The title rows are those of quadplot given that title.
     EXPECT_TRUE(std::equal(sine_screen.begin(), sine_screen.begin() + 640 * 12, quadplot_screen.begin()));
 }

@@ -7,7 +7,7 @@
 
 #include "platform/graph/headless.h"
 #include "platform/graph/headless_png.h"
-#include "tests/plotting/screens.h"
+#include "tests/support/program_screens.h"
 
 namespace {
 

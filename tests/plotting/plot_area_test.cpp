@@ -4,7 +4,7 @@
 
 #include "platform/cp437.h"
 #include "plotting/plot_area.h"
-#include "tests/plotting/screen.h"
+#include "tests/plotting/panel_pixels.h"
 
 namespace {
 

@@ -66,6 +66,11 @@ int wait_for(pid_t pid, milliseconds limit) {
     }
 }
 
+void kill_and_reap(pid_t pid) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
 Child::Child(const std::vector<std::string>& argv, bool errors_too) {
     int out[2];
     if (!open_pipe(out)) return;
@@ -75,10 +80,7 @@ Child::Child(const std::vector<std::string>& argv, bool errors_too) {
 }
 
 Child::~Child() {
-    if (pid_ > 0 && status_ < 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
+    if (pid_ > 0 && status_ < 0) kill_and_reap(pid_);
     if (out_ >= 0) close(out_);
 }
 

@@ -40,6 +40,9 @@ pid_t start_program(const std::vector<std::string>& argv, const Streams& streams
 // Waits up to limit for the child to end: its raw wait status, or -1 when it is still running.
 int wait_for(pid_t pid, milliseconds limit);
 
+// Ends the child at once (SIGKILL) and waits for it, so that it leaves nothing behind.
+void kill_and_reap(pid_t pid);
+
 // A running program with its standard output in a pipe (and its standard error too, with
 // errors_too); killed when it goes out of scope.
 class Child {

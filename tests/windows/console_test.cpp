@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -16,8 +14,10 @@
 #include <vector>
 
 #include "tests/support/process.h"
+#include "tests/support/programs.h"
 #include "tests/support/pty_session.h"
 
+using testing_support::exited_with;
 using testing_support::Finished;
 using testing_support::PtySession;
 using testing_support::run_program;
@@ -26,19 +26,17 @@ namespace {
 
 using std::chrono::seconds;
 
-const std::string wine_run = WINE_RUN;
-const std::string elimtrace_exe = WINDOWS_PROGRAMS "/elimtrace.exe";
-const std::string fittrace_exe = WINDOWS_PROGRAMS "/fittrace.exe";
-const std::string fitsilent_exe = WINDOWS_PROGRAMS "/fitsilent.exe";
-const std::string probe_exe = WINDOWS_TESTS "/console_probe.exe";
-const std::string witness_exe = WINDOWS_TESTS "/console_witness.exe";
+const std::string wine_run = program_paths::wine_run;
+const std::string elimtrace_exe = program_paths::windows::elimtrace;
+const std::string fittrace_exe = program_paths::windows::fittrace;
+const std::string fitsilent_exe = program_paths::windows::fitsilent;
+const std::string probe_exe = program_paths::windows::console_probe;
+const std::string witness_exe = program_paths::windows::console_witness;
 
 constexpr int wine_seconds = 60;  // wine's first start in a fresh prefix takes many seconds
 
 const std::string residual_ok = "vektoregyenlet teljesül 0.000000001-pontossággal? OK.";
 const std::string pass_through_ok = "állítás teljesül 0.000000001-pontossággal? OK.";
-
-bool exited_with(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
 
 // Wine's server and services up, and its prefix made, before the first program: what the programs
 // write is then theirs alone.
@@ -50,7 +48,9 @@ const auto* const wine_started = testing::AddGlobalTestEnvironment(new WineStart
 TEST(WindowsConsole, TranscriptsFromNoInputAreTheLinuxProgramsOwnBytes) {
     const struct {
         std::string windows, linux_program;
-    } cases[] = {{elimtrace_exe, ELIMTRACE_PATH}, {fittrace_exe, FITTRACE_PATH}, {fitsilent_exe, FITSILENT_PATH}};
+    } cases[] = {{elimtrace_exe, program_paths::elimtrace},
+                 {fittrace_exe, program_paths::fittrace},
+                 {fitsilent_exe, program_paths::fitsilent}};
     for (const auto& c : cases) {
         const Finished on_linux = run_program(c.linux_program);
         ASSERT_NE(on_linux.out.find("OK.\n"), std::string::npos) << c.linux_program;
@@ -68,7 +68,7 @@ TEST(WindowsConsole, AFailedWriteIsRunTimeError101ReportedOnStandardError) {
                  {"/dev/full", "a kimenet eszköze megtelt"}};
     for (const auto& c : cases) {
         const Finished run = run_program(wine_run, "/dev/null", c.output, {elimtrace_exe}, wine_seconds);
-        EXPECT_TRUE(exited_with(run.status, 101)) << c.output << ": " << run.status;
+        EXPECT_TRUE(exited_with(run.status, 101)) << c.output;
         EXPECT_EQ(run.err.rfind("Runtime error 101 at $", 0), 0u) << c.output << ": " << run.err;
         EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.output << ": " << run.err;
     }
@@ -76,7 +76,7 @@ TEST(WindowsConsole, AFailedWriteIsRunTimeError101ReportedOnStandardError) {
 
 TEST(WindowsConsole, ARangeCheckReportsTheValueAndItsRangeAndEndsWith201) {
     const Finished run = run_program(wine_run, "/dev/null", "", {probe_exe, "range"}, wine_seconds);
-    EXPECT_TRUE(exited_with(run.status, 201)) << run.status;
+    EXPECT_TRUE(exited_with(run.status, 201));
     EXPECT_TRUE(std::regex_match(run.out, std::regex("ready\nRuntime error 201 at \\$[0-9A-F]{16}: tartományhiba: "
                                                      "a\\(z\\) 40002 érték kívül esik a\\(z\\) -32768\\.\\.32767 "
                                                      "tartományon\n")))

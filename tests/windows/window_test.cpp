@@ -6,7 +6,6 @@
 //
 // Under a window manager (openbox), as on a desktop: without one, wine waits two seconds for it
 // each time a window is hidden or shown, and only a click gives a wine window the keyboard.
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,22 +17,20 @@
 #include <vector>
 
 #include "platform/graph/headless_png.h"
-#include "tests/graph/real_window.h"
-#include "tests/plotting/screens.h"
-#include "tests/support/named_program.h"
-
-// After everything else: Xlib's macros (None, Bool, Status) would break the headers above.
-#include <X11/Xlib.h>
+#include "tests/support/program_screens.h"
+#include "tests/support/programs.h"
+#include "tests/support/real_window.h"
 
 namespace {
 
 using namespace graph_test;
 
+using testing_support::exited_with;
 using testing_support::Program;
 
 const Program programs[] = {
-    {"quadplot", WINDOWS_PROGRAMS "/quadplot.exe"},
-    {"quadsketch", WINDOWS_PROGRAMS "/quadsketch.exe"},
+    {"quadplot", program_paths::windows::quadplot},
+    {"quadsketch", program_paths::windows::quadsketch},
 };
 
 // Wine's first window of a run may take seconds: its services start with the program.
@@ -46,7 +43,7 @@ protected:
     // for as long as wine's server stays up, and a window opened on it is never seen.
     static void SetUpTestSuite() {
         start_display(true);
-        setenv("NUMTEACH_WINEPREFIX", WINDOW_WINEPREFIX, 1);
+        setenv("NUMTEACH_WINEPREFIX", program_paths::windows::window_wineprefix, 1);
     }
 
     // The golden screen at the start of the wait.
@@ -67,15 +64,19 @@ protected:
         return 0;
     }
 
-    std::pair<int, int> size_of(XWindow window) {
-        XWindowAttributes a;
-        if (!XGetWindowAttributes(x_, window, &a)) return {0, 0};
-        return {a.width, a.height};
+    // The window has the keyboard at this wait: given it at the first, as by a click, it takes it
+    // back itself each time a stage shows it again.
+    void has_keyboard(XWindow window, int wait) {
+        if (wait == 1) {
+            ASSERT_NO_FATAL_FAILURE(activate(window));
+        } else {
+            ASSERT_TRUE(until([&] { return focused(window); })) << "wait " << wait << ": the keyboard went elsewhere";
+        }
     }
 
     static void run_under_wine(const Program& program, std::unique_ptr<Child>* run) {
         ASSERT_EQ(access(program.path, R_OK), 0) << program.path << " is missing: scripts/build-windows makes it";
-        *run = std::make_unique<Child>(std::vector<std::string>{WINE_RUN, program.path});
+        *run = std::make_unique<Child>(std::vector<std::string>{program_paths::wine_run, program.path});
     }
 };
 
@@ -94,18 +95,10 @@ TEST_P(WineWindow, ShowsTheGoldenScreenAtEachWaitAndEndsAfterTwelveKeys) {
         if (wait == 12) {
             EXPECT_EQ(run->status(milliseconds(300)), -1) << "ended after eleven keys";
         }
-        // Given the keyboard once, as by a click, the window takes it back each time a stage
-        // shows it again.
-        if (wait == 1) {
-            ASSERT_NO_FATAL_FAILURE(activate(window));
-        } else {
-            ASSERT_TRUE(until([&] { return focused(window); })) << "wait " << wait << ": the keyboard went elsewhere";
-        }
+        ASSERT_NO_FATAL_FAILURE(has_keyboard(window, wait));
         type({"space"});
     }
-    const int status = run->status(milliseconds(10000));
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(exited_with(run->status(milliseconds(10000)), 0));
 }
 
 // Resized, the window shows the picture at the largest whole factor that fits, centred on black;
@@ -121,13 +114,11 @@ TEST_P(WineWindow, ResizedKeepsTheLargestWholeFactorAndClosedEndsWithStatusZero)
     ASSERT_NE(window, 0u) << why;
     for (const auto& [w, h] : {std::pair{700, 1000}, std::pair{1500, 1000}}) {
         wmctrl({"-r", std::to_string(window), "-e", "0,0,0," + std::to_string(w) + "," + std::to_string(h)});
-        EXPECT_TRUE(until([&] { return size_of(window) == std::pair{w, h}; })) << "not resized to " << w << "x" << h;
+        EXPECT_TRUE(until([&] { return client_->size_of(window) == std::pair{w, h}; })) << "not resized to " << w << "x" << h;
         EXPECT_GE(wait_for(window, picture, Clock::now(), &why), 0) << w << "x" << h << ": " << why;
     }
     wmctrl({"-c", std::to_string(window)});
-    const int status = run->status(milliseconds(10000));
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(exited_with(run->status(milliseconds(10000)), 0));
 }
 
 // Each stage's three keys typed at once as its window first shows: they are queued, and end the
@@ -144,16 +135,10 @@ TEST_P(WineWindow, EndsAfterEachStagesKeysTypedAhead) {
         const milliseconds limit = first_wait == 1 ? first_window_limit : milliseconds(10000);
         const XWindow window = showing(program, golden(program, first_wait), limit, &why);
         ASSERT_NE(window, 0u) << "wait " << first_wait << ": " << why;
-        if (first_wait == 1) {
-            ASSERT_NO_FATAL_FAILURE(activate(window));
-        } else {
-            ASSERT_TRUE(until([&] { return focused(window); })) << "wait " << first_wait << ": the keyboard went elsewhere";
-        }
+        ASSERT_NO_FATAL_FAILURE(has_keyboard(window, first_wait));
         type({"1", "2", "3"});
     }
-    const int status = run->status(milliseconds(10000));
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(exited_with(run->status(milliseconds(10000)), 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WineWindow, testing::ValuesIn(programs), testing_support::program_name);

@@ -12,10 +12,12 @@
 #include "plotting/screen.h"
 #include "programs/quadplot/settings.h"
 #include "programs/quadsketch/settings.h"
+#include "tests/support/picture.h"
 
 namespace plotting_tests {
 
 using graph::headless::pixel;
+using testing_support::headless_picture;
 
 // A fresh headless picture for quadplot; a test that needs quadsketch sets plotting::program.
 class OnScreen : public testing::Test {
@@ -57,12 +59,6 @@ inline std::vector<Point> pixels_of(const plotting::TABLAK& A, int colour) {
             if (pixel(x, y) == colour) found.push_back({x - o.x, y - o.y});
     }
     return found;
-}
-
-// The picture as it is now.
-inline std::vector<std::uint8_t> picture() {
-    const std::uint8_t* p = graph::headless::framebuffer();
-    return {p, p + graph::headless::width * graph::headless::height};
 }
 
 }  // namespace plotting_tests

@@ -2,15 +2,15 @@
 // waits, and the files they are kept in.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "plotting/screen.h"
+#include "tests/support/picture.h"
 
 namespace plotting_tests {
 
-using Picture = std::vector<std::uint8_t>;  // 640 × 480 colour numbers, row by row
+using testing_support::Picture;
 
 // Runs the program with these settings on the headless twin; at the start of each wait (numbered
 // from 1) look sees the picture through graph::headless.
@@ -18,6 +18,9 @@ void run_headless(const plotting::Settings& settings, void (*look)(int wait));
 
 // The picture at the start of each wait, in order.
 std::vector<Picture> screens_at_waits(const plotting::Settings& settings);
+
+// The same for the program of this name ("quadplot" or "quadsketch"), drawn once and kept.
+const std::vector<Picture>& screens_of(const std::string& program);
 
 // tests/plotting/golden/<program>-<wait, two digits>.png
 std::string golden_path(const std::string& program, int wait);

@@ -6,7 +6,7 @@
 
 #include "platform/host.h"
 #include "plotting/table.h"
-#include "tests/plotting/stop.h"
+#include "tests/faults/run_in_child.h"
 
 namespace {
 

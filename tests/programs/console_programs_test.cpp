@@ -4,25 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/wait.h>
 
 #include <string>
 #include <vector>
 
-#include "tests/console/expected/fittrace.h"
+#include "tests/programs/expected/fittrace.h"
 #include "tests/support/process.h"
+#include "tests/support/programs.h"
 #include "tests/support/pty_session.h"
 
+using testing_support::exited_with;
 using testing_support::Finished;
+using testing_support::killed_by;
 using testing_support::PtySession;
 using testing_support::run_program;
 
 namespace {
 
-const std::string elimtrace = ELIMTRACE_PATH;
-const std::string fittrace = FITTRACE_PATH;
-const std::string fitsilent = FITSILENT_PATH;
-const std::string probe = CONSOLE_PROBE_PATH;
+const std::string elimtrace = program_paths::elimtrace;
+const std::string fittrace = program_paths::fittrace;
+const std::string fitsilent = program_paths::fitsilent;
+const std::string probe = program_paths::console_probe;
 
 const std::string residual_ok = "Az \"Ax=b\" vektoregyenlet teljesül 0.000000001-pontossággal? OK.\n";
 const std::string pass_through_ok =
@@ -161,7 +163,7 @@ TEST(ConsoleInterruptions, EndingSignalsGiveTheTerminalBackAndEndTheProgramByTha
         if (c.keys.empty()) kill(session.pid(), c.signal);
         else session.type(c.keys);
         const int status = session.wait_for_exit();
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << c.how << ": status " << status;
+        EXPECT_TRUE(killed_by(status, c.signal)) << c.how;
         // Everything written before the wait was on the screen: the last row of the second system.
         EXPECT_NE(session.output().find("  3:  0.00  1.50  1.50 =  3.00\r\n"), std::string::npos) << c.how;
         EXPECT_TRUE(testing_support::same_settings(session.settings(), before)) << c.how;
@@ -191,7 +193,7 @@ TEST(ConsoleInterruptions, ARunTimeErrorGivesTheTerminalBackAndReportsItself) {
     ASSERT_TRUE(session.wait_until_reading());
     session.type("x");
     const int status = session.wait_for_exit();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 201) << status;
+    EXPECT_TRUE(exited_with(status, 201));
     EXPECT_NE(session.output().find("Runtime error 201 at $"), std::string::npos);
     EXPECT_NE(session.output().find("40002"), std::string::npos) << "the report names the value";
     EXPECT_TRUE(testing_support::same_settings(session.settings(), before));
@@ -200,7 +202,7 @@ TEST(ConsoleInterruptions, ARunTimeErrorGivesTheTerminalBackAndReportsItself) {
 TEST(ConsoleOutput, AFailedWriteIsRunTimeError101ReportedOnStandardError) {
     for (const std::string& output : {std::string("/dev/full"), testing_support::closed_pipe}) {
         const Finished run = run_program(elimtrace, "/dev/null", output);
-        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 101) << output << ": " << run.status;
+        EXPECT_TRUE(exited_with(run.status, 101)) << output;
         EXPECT_EQ(run.err.rfind("Runtime error 101 at $", 0), 0u) << output << ": " << run.err;
     }
 }

@@ -1,9 +1,8 @@
-#include "tests/support/display.h"
+#include "tests/support/virtual_display.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,7 +38,7 @@ bool claimed(Display* x) {
 void stop(pid_t& pid) {
     if (pid <= 0) return;
     kill(pid, SIGTERM);
-    if (wait_for(pid, milliseconds(2000)) == -1) kill(pid, SIGKILL), waitpid(pid, nullptr, 0);
+    if (wait_for(pid, milliseconds(2000)) == -1) kill_and_reap(pid);
     pid = -1;
 }
 
@@ -123,8 +122,7 @@ void VirtualDisplay::make_default() const {
 
 void VirtualDisplay::kill_server() {
     if (server_ <= 0) return;
-    kill(server_, SIGKILL);
-    waitpid(server_, nullptr, 0);
+    kill_and_reap(server_);
     server_ = -1;
 }
 

@@ -1,6 +1,7 @@
-#include "tests/plotting/screens.h"
+#include "tests/support/program_screens.h"
 
 #include <cstdio>
+#include <map>
 
 #include "platform/graph/graph.h"
 #include "platform/graph/headless.h"
@@ -13,10 +14,7 @@ namespace {
 
 std::vector<Picture>* collected = nullptr;
 
-void keep_picture(int) {
-    const std::uint8_t* p = graph::headless::framebuffer();
-    collected->emplace_back(p, p + graph::headless::width * graph::headless::height);
-}
+void keep_picture(int) { collected->push_back(testing_support::headless_picture()); }
 
 }  // namespace
 
@@ -33,6 +31,13 @@ std::vector<Picture> screens_at_waits(const plotting::Settings& settings) {
     run_headless(settings, keep_picture);
     collected = nullptr;
     return screens;
+}
+
+const std::vector<Picture>& screens_of(const std::string& program) {
+    static std::map<std::string, std::vector<Picture>> screens;
+    auto found = screens.find(program);
+    if (found == screens.end()) found = screens.emplace(program, screens_at_waits(settings_of(program))).first;
+    return found->second;
 }
 
 std::string golden_path(const std::string& program, int wait) {

@@ -6,8 +6,8 @@
 
 #include "platform/host.h"
 #include "plotting/plots.h"
-#include "tests/plotting/screen.h"
-#include "tests/plotting/stop.h"
+#include "tests/plotting/panel_pixels.h"
+#include "tests/faults/run_in_child.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ const TABLAK* panel;
 Point first_sample, third_sample;
 
 void write_state() {
-    const auto now = picture();
+    const auto now = headless_picture();
     int changed = 0;
     for (std::size_t i = 0; i < now.size(); ++i) changed += now[i] != before[i];
     int marks = 0;
@@ -36,7 +36,7 @@ void write_state() {
     const int third = plot_pixel(*panel, third_sample.x, third_sample.y);
     const int colour = graph::GetColor();
     graph::Bar(0, 0, 0, 0);
-    const auto probed = picture();
+    const auto probed = headless_picture();
     int probe_x = -1, probe_y = -1, fill = -1;
     for (std::size_t i = 0; i < probed.size(); ++i)
         if (probed[i] != now[i]) probe_x = int(i % 640), probe_y = int(i / 640), fill = probed[i];
@@ -54,7 +54,7 @@ Stop plot_in_child(PlotProcedure procedure, int k, const TFUGGVENYTABLA& T, Chan
         graph::headless::reset();
         INIC("Sin fv");
         change(A[k]);
-        before = picture();
+        before = headless_picture();
         panel = &A[k];
         rt::at_run_error(write_state);
         procedure(A[k], T);

@@ -1,10 +1,9 @@
 // Test support for programs in the real window: one virtual X server for a test suite, the
-// program as a child process, keys through xdotool, and the window's contents read back and
-// compared with a picture drawn headless.
+// program as a child process, and the window found, given keys and read back through an XClient,
+// its contents compared with a picture drawn headless.
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -12,21 +11,20 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/display.h"
+#include "tests/support/picture.h"
 #include "tests/support/process.h"
-
-struct _XDisplay;  // Xlib's Display; its header's macros (None, Bool, Status) stay out of here
+#include "tests/support/virtual_display.h"
+#include "tests/support/x_client.h"
 
 namespace graph_test {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
-using Picture = std::vector<std::uint8_t>;  // 640 × 480 colour numbers, row by row
-using XWindow = unsigned long;              // an X window id
+using testing_support::Child;
+using testing_support::Picture;
+using testing_support::XWindow;
 
 double ms_since(Clock::time_point start);
-
-using testing_support::Child;
 
 // xdotool, and wmctrl (with window ids as numbers), with the test's display; their output.
 std::string xdotool(const std::vector<std::string>& arguments);
@@ -34,7 +32,7 @@ std::string wmctrl(const std::vector<std::string>& arguments);
 
 // A fixture whose suite shares one virtual X server (1600 × 1200, on a display number it picks
 // itself, set in DISPLAY), with no window manager unless the suite starts it with one, and whose
-// every test has a connection to it.
+// every test has a connection to it (x_, and the same through client_).
 class RealWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { start_display(false); }
@@ -42,18 +40,17 @@ protected:
     static void start_display(bool window_manager);
     void SetUp() override;
     void TearDown() override;
+    void disconnect();  // before the server goes: a connection that breaks would end the test
 
     // The visible window titled title (at any depth, a window manager having framed it), other
     // than the one given; 0 when none appears within limit.
-    XWindow find_window(const std::string& title, XWindow other = 0, milliseconds limit = milliseconds(10000));
+    XWindow find_window(const std::string& title, XWindow other = 0, milliseconds limit = milliseconds(10000)) {
+        return client_->find_window(title, other, Clock::now() + limit);
+    }
 
     // Whether the window shows the picture at the largest whole factor that fits its size,
     // centred on black; otherwise why not.
-    std::string difference(XWindow window, const Picture& picture);
-
-    // Whether the window shows the picture's pixel (x, y) in its colour: a cheap look, to time
-    // the picture's arrival finely.
-    bool shows_pixel(XWindow window, const Picture& picture, int x, int y);
+    std::string difference(XWindow window, const Picture& picture) { return client_->difference(window, picture); }
 
     // Waits until the window shows the picture; the milliseconds from start until its pixel
     // (x, y) appeared, or -1 when the whole picture did not appear in time (why says how not).
@@ -69,15 +66,15 @@ protected:
         return done();
     }
 
-    bool viewable(XWindow window);  // mapped, with all its ancestors
-    bool focused(XWindow window);   // it has the keyboard
+    bool viewable(XWindow window) { return client_->viewable(window); }  // mapped, with all its ancestors
+    bool focused(XWindow window) { return client_->focused(window); }    // it has the keyboard
 
     // Under a window manager: it gives the window the keyboard (restoring it if minimised, going
     // to its workspace), as a click on it does; fails when that does not happen in time.
     void activate(XWindow window);
 
     // Asks the window to close, as a window manager's close button does.
-    void send_close(XWindow window);
+    void send_close(XWindow window) { client_->send_close(window); }
 
     // Presses and releases each key (an X keysym name: "space", "a", "F1", "Up", "Shift_L") in
     // turn through the XTEST extension, as from the keyboard, to the window with the focus; all
@@ -85,6 +82,7 @@ protected:
     void type(const std::vector<std::string>& keys);
 
     static inline std::unique_ptr<testing_support::VirtualDisplay> display_;
+    std::unique_ptr<testing_support::XClient> client_;
     _XDisplay* x_ = nullptr;
 };
 

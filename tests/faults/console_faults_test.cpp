@@ -5,25 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <string>
 
 #include "tests/support/process.h"
+#include "tests/support/programs.h"
 #include "tests/support/pty_session.h"
 
+using testing_support::exited_with;
+using testing_support::killed_by;
 using testing_support::PtySession;
 using testing_support::same_settings;
 
 namespace {
 
-const std::string elimtrace = ELIMTRACE_PATH;
-const std::string fittrace = FITTRACE_PATH;
-
-bool ended_by(int status, int signal_number) { return WIFSIGNALED(status) && WTERMSIG(status) == signal_number; }
-bool exited_with(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
+using program_paths::elimtrace;
+using program_paths::fittrace;
 
 TEST(ConsoleFaults, TenThousandKeysTypedAheadEndTheRunNormally) {
     PtySession session(elimtrace);
@@ -58,7 +57,7 @@ TEST(ConsoleFaults, SignalsWhileTheProgramWritesGiveTheTerminalBack) {
         session.type("\x13" + std::string(20, 'x'));
         ASSERT_TRUE(session.wait_until_writing_blocked()) << signal_number;
         kill(session.pid(), signal_number);
-        EXPECT_TRUE(ended_by(session.wait_for_exit(), signal_number)) << signal_number;
+        EXPECT_TRUE(killed_by(session.wait_for_exit(), signal_number)) << signal_number;
         EXPECT_TRUE(same_settings(session.settings(), before)) << signal_number;
     }
 }
@@ -67,13 +66,13 @@ TEST(ConsoleFaults, ATerminalClosedDuringAWaitHangsTheProgramUp) {
     PtySession session(elimtrace);
     ASSERT_TRUE(session.wait_until_reading());
     session.close_master();
-    EXPECT_TRUE(ended_by(session.wait_for_exit(), SIGHUP));
+    EXPECT_TRUE(killed_by(session.wait_for_exit(), SIGHUP));
 }
 
 // Started with hang-ups ignored (nohup): the wait ends at the end of input, and the next write
 // to the terminal that is no longer there is run-time error 101.
 TEST(ConsoleFaults, ATerminalThatWentAwayUnderNohupIsAFailedWrite) {
-    PtySession session("/bin/sh", {"-c", "trap '' HUP; exec '" + elimtrace + "'"});
+    PtySession session("/bin/sh", {"-c", std::string("trap '' HUP; exec '") + elimtrace + "'"});
     ASSERT_TRUE(session.wait_until_reading());
     session.close_master();
     EXPECT_TRUE(exited_with(session.wait_for_exit(), 101));
@@ -87,8 +86,9 @@ TEST(ConsoleFaults, AClosedStandardInputEndsEveryWait) {
 }
 
 TEST(ConsoleFaults, AClosedStandardOutputIsAFailedWrite) {
-    const auto run = testing_support::run_program("/bin/sh", "/dev/null", "", {"-c", "exec '" + elimtrace + "' >&-"});
-    EXPECT_TRUE(exited_with(run.status, 101)) << run.status;
+    const auto run =
+        testing_support::run_program("/bin/sh", "/dev/null", "", {"-c", std::string("exec '") + elimtrace + "' >&-"});
+    EXPECT_TRUE(exited_with(run.status, 101));
     EXPECT_EQ(run.err.rfind("Runtime error 101 at $", 0), 0u) << run.err;
 }
 

@@ -2,21 +2,19 @@
 // window shows the screen the headless twin draws there, and the program ends with status 0
 // after twelve key presses, also when all twelve were typed ahead at once.
 #include <signal.h>
-#include <sys/wait.h>
 
 #include <string>
 
-#include "tests/graph/real_window.h"
-#include "tests/plotting/screens.h"
-#include "tests/support/named_program.h"
+#include "tests/support/program_screens.h"
+#include "tests/support/programs.h"
+#include "tests/support/real_window.h"
 
 namespace {
 
 using namespace graph_test;
 
+using testing_support::exited_with;
 using testing_support::Program;
-
-const Program programs[] = {{"quadplot", QUADPLOT_PATH}, {"quadsketch", QUADSKETCH_PATH}};
 
 class ProgramWindow : public RealWindow, public testing::WithParamInterface<Program> {
 protected:
@@ -36,7 +34,7 @@ protected:
 // A key ends each wait once its screen is there; every stage opens the window anew.
 TEST_P(ProgramWindow, ShowsTheHeadlessScreenAtEachWaitAndEndsAfterTwelveKeys) {
     const Program& program = GetParam();
-    const auto screens = plotting_tests::screens_at_waits(plotting_tests::settings_of(program.name));
+    const auto& screens = plotting_tests::screens_of(program.name);
     ASSERT_EQ(screens.size(), 12u);
     Child run({program.path});
     for (int wait = 1; wait <= 12; ++wait) {
@@ -49,9 +47,7 @@ TEST_P(ProgramWindow, ShowsTheHeadlessScreenAtEachWaitAndEndsAfterTwelveKeys) {
         }
         xdotool({"key", "space"});
     }
-    const int status = run.status(milliseconds(10000));
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(exited_with(run.status(milliseconds(10000)), 0));
 }
 
 // Twelve keys typed into the first window while the program is busy (stopped, here, as soon as
@@ -66,12 +62,10 @@ TEST_P(ProgramWindow, EndsAfterTwelveKeysTypedAhead) {
     kill(run.pid(), SIGSTOP);
     xdotool({"key", "--delay", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "a", "b"});
     kill(run.pid(), SIGCONT);
-    const int status = run.status(milliseconds(10000));
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(exited_with(run.status(milliseconds(10000)), 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Plotting, ProgramWindow, testing::ValuesIn(programs),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Plotting, ProgramWindow, testing::ValuesIn(testing_support::plotting_programs),
+                         testing_support::program_name);
 
 }  // namespace
