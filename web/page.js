@@ -30,7 +30,6 @@
   const typedCharacter = (event) => ([...event.key].length === 1 ? event.key : null);
 
   let run = null; // the run in progress or ended: its keys, its transcript, its module
-  let waits = 0; // the waits of the current run so far
 
   // One run of the program: a fresh module, its own keys and transcript.
   class Run {
@@ -38,6 +37,7 @@
       this.keys = [];
       this.arrived = null; // resolves the program's wait for a key
       this.transcript = []; // the bytes written to standard output
+      this.waits = 0; // the waits so far
       this.ended = false;
       const current = () => run === this; // a run replaced by a restart no longer shows anything
       this.host = {
@@ -58,7 +58,7 @@
 
     keysArrived() {
       if (this.keys.length > 0) return Promise.resolve();
-      if (run === this) waitBegins();
+      if (run === this) waitBegins(++this.waits);
       return new Promise((resolve) => { this.arrived = resolve; });
     }
 
@@ -84,7 +84,7 @@
         return;
       }
       screen.write(bytes);
-      if (fd === 1) this.transcript.push(bytes.slice());
+      if (fd === 1) this.transcript.push(bytes); // a copy of its own, out of the module's memory
     }
   }
 
@@ -104,9 +104,8 @@
     if (!screenElement.hidden && focusGone) screenElement.focus();
   }
 
-  function waitBegins() {
+  function waitBegins(waits) {
     settle();
-    ++waits;
     status.textContent = `A program egy billentyű lenyomására vár (${waits}. várakozás).`;
     performance.mark('wait');
   }
@@ -172,7 +171,6 @@
   async function start(current = new Run(), module = null) {
     if (run) run.ended = true;
     run = current;
-    waits = 0;
     delete status.dataset.exit;
     status.textContent = 'A program indul.';
     keyButton.hidden = false;

@@ -60,6 +60,7 @@ struct CaptionRecord {
 };
 CaptionRecord caption_log[core::max_captions];
 int caption_count = 0;
+bool figures_noted = false;  // the current viewport's figures are noted in caption_log already
 void (*change_hook)() = nullptr;
 
 // While one exists the picture is locked; when it goes, the picture has a new generation and
@@ -94,9 +95,17 @@ bool contains(const Rect& r, int x, int y) { return x >= r.x1 && x <= r.x2 && y 
 
 // A figure (not a text) is drawn: each text whose viewport holds the current viewport's corner
 // has its area drawn into.
+// A plot procedure draws many figures from one viewport: only its first one looks through the log.
 void note_figure() {
+    if (figures_noted) return;
     for (int i = 0; i < caption_count; ++i)
         if (contains(caption_log[i].viewport, state.viewport.x1, state.viewport.y1)) caption_log[i].drawn_into = true;
+    figures_noted = true;
+}
+
+void forget_captions() {
+    caption_count = 0;
+    figures_noted = false;
 }
 
 void note_text(std::string_view bytes) {
@@ -106,6 +115,7 @@ void note_text(std::string_view bytes) {
     record.drawn_into = false;
     record.length = std::min(bytes.size(), sizeof record.text);
     std::memcpy(record.text, bytes.data(), record.length);
+    figures_noted = false;  // a later figure may lie in this text's viewport
 }
 
 long long floor_div(long long a, long long b) {  // b > 0
@@ -192,7 +202,7 @@ void reset() {
         std::memset(picture, 0, sizeof picture);
     }
     state = initial;
-    caption_count = 0;
+    forget_captions();
 }
 
 }  // namespace
@@ -259,13 +269,14 @@ void SetViewPort(Integer x1, Integer y1, Integer x2, Integer y2, bool clip) {
     if (x1 < 0 || y1 < 0 || x2 >= width || y2 >= height || x1 > x2 || y1 > y2) return;
     state.viewport = {x1, y1, x2, y2};
     state.clip = clip;
+    figures_noted = false;
 }
 
 void ClearDevice() {
     Drawing drawing;
     std::memset(picture, state.background, sizeof picture);
     state.viewport = screen;
-    caption_count = 0;
+    forget_captions();
 }
 
 void PutPixel(Integer x, Integer y, Word colour) {

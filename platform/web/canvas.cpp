@@ -37,7 +37,7 @@ bool anything_shown = false;
 void tell_captions() {
     core::Caption captions[core::max_captions];
     for (int i = 0, n = core::captions(captions); i < n; ++i) {
-        char utf8[255 * 3];
+        char utf8[255 * 3 + 1];  // three bytes a character at most, and room for to_utf8's fourth
         std::size_t length = 0;
         for (char byte : captions[i].text) length += cp437::to_utf8(static_cast<unsigned char>(byte), utf8 + length);
         web_caption(utf8, int(length), captions[i].whole_screen, captions[i].drawn_into);

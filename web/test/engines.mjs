@@ -25,7 +25,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 
 import puppeteer from 'puppeteer-core';
 
-import { chromiumFlags, pageUrl } from './support.mjs';
+import { chromiumFlags, downloadingProfile, pageUrl } from './support.mjs';
 
 export const engineNames = ['chromium', 'firefox', 'webkit'];
 
@@ -157,12 +157,7 @@ async function startPuppeteer(name) {
   mkdirSync(downloads);
   let browser;
   if (name === 'chromium') {
-    // Several downloads from one page allowed without asking, as a teacher who saves several
-    // pictures allows them once.
-    const profile = join(folder, 'profile');
-    mkdirSync(join(profile, 'Default'), { recursive: true });
-    writeFileSync(join(profile, 'Default/Preferences'),
-      JSON.stringify({ profile: { default_content_setting_values: { automatic_downloads: 1 } } }));
+    const profile = downloadingProfile(join(folder, 'profile'));
     browser = await puppeteer.launch({
       browser: 'chrome', executablePath: executables.chromium(), headless: true, userDataDir: profile,
       args: chromiumFlags.filter((flag) => flag !== '--headless'), defaultViewport: null,

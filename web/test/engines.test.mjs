@@ -15,7 +15,7 @@ import pngjs from 'pngjs';
 
 import { chosenEngines, start } from './engines.mjs';
 import {
-  golden, indexUrl, keyCounts, nativeOutput, nativePrograms, unreachableColumns, within,
+  golden, indexUrl, keyCounts, nativeOutput, nativePrograms, screenLinesOf, unreachableColumns, within,
 } from './support.mjs';
 
 const { PNG } = pngjs;
@@ -98,12 +98,6 @@ async function nativeOutputAtWaits(name) {
   }
 }
 
-// Text as the text screen's lines: a carriage return at a line's start writes over nothing.
-const asLines = (bytes) => {
-  const lines = bytes.toString('utf8').replaceAll('\r', '').split('\n');
-  while (lines.length && lines.at(-1) === '') lines.pop();
-  return lines;
-};
 
 // The page's state around the program at its end or during a run.
 const pageState = () => ({
@@ -250,13 +244,13 @@ for (const engineName of chosenEngines()) {
         for (let wait = 1; wait <= keyCounts[name]; ++wait) {
           const where = `${engineName}, ${name}, wait ${wait}`;
           assert.equal(await engine.untilWaiting(), true, `${where}: the program ended before it`);
-          assert.deepEqual(await engine.screenLines(), asLines(atWaits[wait - 1]), `${where}: the text screen against the native output up to that wait`);
+          assert.deepEqual(await engine.screenLines(), screenLinesOf(atWaits[wait - 1]), `${where}: the text screen against the native output up to that wait`);
           await engine.press(run.key);
         }
         const where = `${engineName}, ${name}`;
         assert.equal(await engine.untilWaiting(), false, `${where}: ended after key ${keyCounts[name]}`);
         await assertEnded(`${where}, the end`);
-        assert.deepEqual(await engine.screenLines(), asLines(atWaits.at(-1)), `${where}: the text screen at the end`);
+        assert.deepEqual(await engine.screenLines(), screenLinesOf(atWaits.at(-1)), `${where}: the text screen at the end`);
         assert.equal((await engine.save()).toString('hex'), atWaits.at(-1).toString('hex'), `${where}: the saved transcript, byte for byte`);
         await assertLayout(engine, `${where}, every line written`, run.narrow);
 
@@ -283,7 +277,7 @@ for (const engineName of chosenEngines()) {
           await assertScreenFocused(`${where}, restarted again`);
           await engine.press('ArrowUp');
           assert.equal(await engine.untilWaiting(), true, `${where}, after ArrowUp: the program waits`);
-          assert.deepEqual(await engine.screenLines(), asLines(atWaits[1]), `${where}: after ArrowUp at wait 1, the text at wait 2`);
+          assert.deepEqual(await engine.screenLines(), screenLinesOf(atWaits[1]), `${where}: after ArrowUp at wait 1, the text at wait 2`);
           assert.equal(await engine.pressUntilEnd(() => engine.press('F5')), keyCounts[name] - 1, `${where}: F5 ends one wait`);
           await assertEnded(`${where}, special keys, the end`);
         }

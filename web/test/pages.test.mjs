@@ -6,7 +6,7 @@ import { after, before, describe, test } from 'node:test';
 
 import {
   differingPixels, exitStatus, golden, keyCounts, nativeOutput, openProgram, pressUntilEnd, save,
-  startBrowser, untilWaiting,
+  screenLinesOf, startBrowser, untilWaiting,
 } from './support.mjs';
 import { programs } from '../programs.mjs';
 
@@ -77,9 +77,7 @@ describe('console pages', () => {
       assert.equal(await pressUntilEnd(page, () => page.keyboard.press('x')), keyCounts[name]);
       assert.equal(await exitStatus(page), '0');
       assert.equal((await save(page)).toString('hex'), expected.toString('hex'), 'the saved transcript, byte for byte');
-      const lines = expected.toString('utf8').replaceAll('\r', '').split('\n');
-      while (lines.at(-1) === '') lines.pop();
-      assert.deepEqual(await page.evaluate(() => window.program.screenLines()), lines);
+      assert.deepEqual(await page.evaluate(() => window.program.screenLines()), screenLinesOf(expected));
       assert.deepEqual(page.errors, []);
       await page.close();
     });

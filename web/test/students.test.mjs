@@ -8,7 +8,7 @@ import { after, before, describe, test } from 'node:test';
 
 import {
   devices, exitStatus, indexUrl, keyCounts, nativeOutput, openPage, openProgram, pageUrl, pressUntilEnd, save,
-  startBrowser, startDeviceBrowser, unreachableColumns, untilWaiting, within,
+  screenLinesOf, startBrowser, startDeviceBrowser, unreachableColumns, untilWaiting, within,
 } from './support.mjs';
 import { programs as allPrograms } from '../programs.mjs';
 
@@ -28,12 +28,7 @@ after(async () => {
   await devicesBrowser?.close();
 });
 
-// The native program's output as lines, as the text screen shows them.
-const nativeLines = (name) => {
-  const lines = nativeOutput(name).toString('utf8').replaceAll('\r', '').split('\n');
-  while (lines.at(-1) === '') lines.pop();
-  return lines;
-};
+const nativeLines = (name) => screenLinesOf(nativeOutput(name));
 
 // Where the parts of a page are, in CSS pixels of the layout viewport.
 function layout(page) {

@@ -35,14 +35,18 @@ export const chromiumFlags = [
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
 ];
 
+// A Chromium profile in folder that allows several downloads from one page without asking, as a
+// teacher who saves several pictures allows them once.
+export function downloadingProfile(folder) {
+  mkdirSync(join(folder, 'Default'), { recursive: true });
+  writeFileSync(join(folder, 'Default/Preferences'),
+    JSON.stringify({ profile: { default_content_setting_values: { automatic_downloads: 1 } } }));
+  return folder;
+}
+
 // Chromium (Debian's) with a fresh profile; close() removes the profile.
 export async function startBrowser() {
-  const profile = mkdtempSync(join(tmpdir(), 'web-test-profile-'));
-  // Several downloads from one page allowed without asking, as a teacher who saves several
-  // pictures allows them once.
-  mkdirSync(join(profile, 'Default'));
-  writeFileSync(join(profile, 'Default/Preferences'),
-    JSON.stringify({ profile: { default_content_setting_values: { automatic_downloads: 1 } } }));
+  const profile = downloadingProfile(mkdtempSync(join(tmpdir(), 'web-test-profile-')));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
@@ -119,6 +123,14 @@ export async function pressUntilEnd(page, press) {
 // The native program's output to a pipe, with no keys (every wait ends at the end of input).
 export function nativeOutput(name) {
   return execFileSync(join(nativePrograms, name), { input: '', encoding: 'buffer' });
+}
+
+// A console program's output as the text screen's lines (a carriage return at a line's start
+// writes over nothing; no line is longer than the screen).
+export function screenLinesOf(bytes) {
+  const lines = bytes.toString('utf8').replaceAll('\r', '').split('\n');
+  while (lines.length > 0 && lines.at(-1) === '') lines.pop();
+  return lines;
 }
 
 // The saved file's bytes after a click on #save.
