@@ -1,5 +1,6 @@
 // The five programs as programs/list.tsv lists them (the one list of them): name, kind (console
-// or graphics), the keys a run takes, and the line that says what each shows.
+// or graphics), the keys a run takes, and the line that says what each shows (the Hungarian one;
+// the English one after it is the Linux package's).
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
