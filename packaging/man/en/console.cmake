@@ -1,0 +1,71 @@
+# What the pages of the console programs (elimtrace, fittrace, fitsilent) say alike, in roff;
+# @NAME@ and @KEY_COUNT@ stand for the program's name and the number of keys a run takes.
+
+# DESCRIPTION, after the program's own text.
+set(KIND_DESCRIPTION [=[
+.PP
+The program clears the terminal when it starts and writes its text in UTF-8.
+.PP
+Its input need not be a terminal: from a file every byte is one key press, and at the
+end of the input every further wait ends at once.
+So
+.PP
+.RS
+.EX
+@NAME@ </dev/null
+.EE
+.RE
+.PP
+prints a whole run without stopping, and
+.PP
+.RS
+.EX
+@NAME@ </dev/null >@NAME@.txt
+.EE
+.RE
+.PP
+writes it into a file, for a handout (without the codes that clear the screen, which
+go only to a terminal).
+]=])
+
+set(KEYS [=[
+Any key ends a wait; which one does not matter, and it is not shown.
+Keys typed ahead, even while the program is still writing, end the following waits
+in order.
+A key that the terminal sends as several bytes, such as an arrow or a function key,
+counts as one.
+A whole run takes @KEY_COUNT@ keys.
+.PP
+When standard input is a file or a pipe, every byte is one key, and the end of the
+input ends every further wait, as in the examples above.
+.PP
+.B Ctrl+C
+stops the program at once, as do
+.B Ctrl+\e
+and the signals SIGTERM and SIGHUP; it ends by that signal (a shell reports
+status 130 after Ctrl+C).
+.B Ctrl+Z
+suspends it until the shell's
+.B fg
+continues it.
+Whichever way the program ends or stops, it gives the terminal back with the
+settings it had.
+]=])
+
+set(EXIT_0 [=[
+The run ended: after its last key, or at the end of its input.
+]=])
+
+# EXIT STATUS, the codes between 0 and 200.
+set(EXIT_KIND [=[
+.TP
+.B 101
+A write to the console failed: standard output was closed, or it went to a full
+device, or to a pipe whose reader had gone (the report says which).
+For example, \fB@NAME@\~</dev/null\~>/dev/full\fR ends so.
+]=])
+
+# EXIT STATUS, after the paragraph on reporting a run-time error.
+set(REPORT_KIND "")
+
+set(ENVIRONMENT "")
