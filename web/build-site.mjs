@@ -1,18 +1,30 @@
 // Puts each program's module, the page's script with its kind of screen (text or picture) and the
-// page's styles into one HTML file of its own, and writes the index page that lists them.
-//   node web/build-site.mjs MODULE_DIRECTORY SITE_DIRECTORY [TEST_PAGE_DIRECTORY]
-// With a third directory, the web tests' own programs get their pages there too.
+// page's styles into one HTML file of its own, and writes the index page that lists them, with
+// the version and the licence in its footer.
+//   node web/build-site.mjs --version VERSION MODULE_DIRECTORY SITE_DIRECTORY [TEST_PAGE_DIRECTORY]
+// With a third directory, the web tests' own programs get their pages there too. The pages hold
+// nothing of the machine or the time they are made at: the same sources give the same bytes.
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { parseArgs } from 'node:util';
 
 import { programs } from './programs.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const [modules, site, testPages] = process.argv.slice(2);
-if (!modules || !site) {
-  console.error('usage: node web/build-site.mjs MODULE_DIRECTORY SITE_DIRECTORY');
+const usage = 'usage: node web/build-site.mjs --version VERSION MODULE_DIRECTORY SITE_DIRECTORY [TEST_PAGE_DIRECTORY]';
+let args;
+try {
+  args = parseArgs({ options: { version: { type: 'string' } }, allowPositionals: true });
+} catch (error) {
+  console.error(`${error.message}\n${usage}`);
+  process.exit(2);
+}
+const { version } = args.values;
+const [modules, site, testPages] = args.positionals;
+if (!modules || !site || args.positionals.length > 3 || !/^\d+(\.\d+)*$/.test(version ?? '')) {
+  console.error(usage);
   process.exit(2);
 }
 
@@ -101,7 +113,8 @@ function index() {
   const style = `body { font: 18px/1.5 system-ui, sans-serif; max-width: 48em; margin: 2em auto; padding: 0 1em; }
 li { margin: 0.5em 0; }
 a { display: inline-block; min-width: 44px; min-height: 44px; line-height: 44px; padding: 0 0.2em; }
-a:focus-visible { outline: 3px solid #1d4ed8; outline-offset: 2px; }`;
+a:focus-visible { outline: 3px solid #1d4ed8; outline-offset: 2px; }
+footer { margin-top: 2em; font-size: 16px; }`;
   return `<!doctype html>
 <html lang="hu">
 <head>
@@ -115,6 +128,9 @@ ${head('Numerikus módszerek: öt program', [], [style])}
 ${items.join('\n')}
 </ul>
 </main>
+<footer>
+<p>numteach ${escape(version)} · A programok az MIT-licenc alatt szabadon használhatók, másolhatók és továbbadhatók.</p>
+</footer>
 </body>
 </html>
 `;
