@@ -127,9 +127,11 @@ protected:
         })) << "the program does not settle";
     }
 
-    // A wait takes no CPU: less than 2 ms over 300 ms.
+    // A wait takes no CPU: less than 2 ms over 300 ms, once the program has answered what the
+    // desktop did last (a window that the window manager places or resizes as it is shown is
+    // drawn again, at its new size, a moment later). A program that polls never settles.
     void waits_idle() {
-        std::this_thread::sleep_for(milliseconds(100));
+        ASSERT_NO_FATAL_FAILURE(settles());
         const long long before = testing_support::cpu_ns(run_->pid());
         std::this_thread::sleep_for(milliseconds(300));
         EXPECT_LT(double(testing_support::cpu_ns(run_->pid()) - before) / 1e6, 2.0) << "ms of CPU in 300 ms of a wait";
