@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -128,13 +129,18 @@ protected:
     }
 
     // A wait takes no CPU: less than 2 ms over 300 ms, once the program has answered what the
-    // desktop did last (a window that the window manager places or resizes as it is shown is
-    // drawn again, at its new size, a moment later). A program that polls never settles.
+    // desktop did last. A program that polls never settles, and uses the CPU in each of two
+    // spans of 300 ms; the desktop's last request, carried out late on a busy machine, has the
+    // window drawn again at its new size once, in one of them at most.
     void waits_idle() {
         ASSERT_NO_FATAL_FAILURE(settles());
-        const long long before = testing_support::cpu_ns(run_->pid());
-        std::this_thread::sleep_for(milliseconds(300));
-        EXPECT_LT(double(testing_support::cpu_ns(run_->pid()) - before) / 1e6, 2.0) << "ms of CPU in 300 ms of a wait";
+        double least = 1e9;
+        for (int span = 0; span < 2; ++span) {
+            const long long before = testing_support::cpu_ns(run_->pid());
+            std::this_thread::sleep_for(milliseconds(300));
+            least = std::min(least, double(testing_support::cpu_ns(run_->pid()) - before) / 1e6);
+        }
+        EXPECT_LT(least, 2.0) << "ms of CPU in 300 ms of a wait";
     }
 
     // Types the keys that remain after this wait (numbered from 1) one by one: the program runs
@@ -197,9 +203,13 @@ protected:
                 wmctrl({"-s", "0"});
                 ASSERT_NO_FATAL_FAILURE(activate(window_));
                 break;
-            case Action::resize: ASSERT_NO_FATAL_FAILURE(configure({"-e", "0,-1,-1,1400,1100"}, false)); break;
+            case Action::resize:
+                ASSERT_NO_FATAL_FAILURE(configure({"-e", "0,-1,-1,1400,1100"}, false));
+                ASSERT_NO_FATAL_FAILURE(window_manager_done());
+                break;
             case Action::maximise:
                 ASSERT_NO_FATAL_FAILURE(configure({"-b", "remove,maximized_vert,maximized_horz"}, false));
+                ASSERT_NO_FATAL_FAILURE(window_manager_done());
                 break;
             case Action::other_window: ASSERT_NO_FATAL_FAILURE(activate(window_)); break;
             case Action::move:
