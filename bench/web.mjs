@@ -9,13 +9,12 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-import { programs as listed } from '../web/programs.mjs';
+import { isGraphics as graphics, namesOf } from '../web/programs.mjs';
 import { engineNames, start } from '../web/test/engines.mjs';
 import { keyCounts, pageUrl, site, startBrowser, untilWaiting } from '../web/test/support.mjs';
 
 const runs = Number(process.argv[2] ?? 7);
-const programs = listed.map((p) => p.name);
-const graphics = (name) => listed.find((p) => p.name === name).kind === 'graphics';
+const programs = namesOf();
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);

@@ -13,3 +13,7 @@ export const programs = readFileSync(list, 'utf8').split('\n')
     const [name, kind, keys, text] = line.split('\t');
     return { name, kind, keys: Number(keys), line: text };
   });
+
+// The programs' names, in the list's order: all of them, or those of one kind.
+export const namesOf = (kind) => programs.filter((p) => !kind || p.kind === kind).map((p) => p.name);
+export const isGraphics = (name) => programs.find((p) => p.name === name).kind === 'graphics';

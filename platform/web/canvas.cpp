@@ -30,8 +30,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int web_cp437_byte(int code_point) { return cp43
 namespace graph {
 namespace {
 
-unsigned long shown_generation = 0;  // the picture's generation on the canvas
-bool anything_shown = false;
+// The picture's generation on the canvas: 0, none yet (InitGraph's clearing makes the first 1).
+unsigned long shown_generation = 0;
 
 // The picture's texts in words, for the canvas's text alternative.
 void tell_captions() {
@@ -46,13 +46,12 @@ void tell_captions() {
 
 void show() {
     const unsigned long generation = core::generation();
-    if (anything_shown && generation == shown_generation) return;
+    if (generation == shown_generation) return;
     tell_captions();
     std::uint32_t colours[core::colour_count];
     for (int i = 0; i < core::colour_count; ++i) colours[i] = core::rgb(i);
     web_show_picture(core::pixels(), core::width * core::height, colours, core::colour_count);
     shown_generation = generation;
-    anything_shown = true;
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 
 import puppeteer from 'puppeteer-core';
 
-import { chromiumFlags, downloadingProfile, pageUrl } from './support.mjs';
+import { chromiumFlags, chromiumPath, downloadingProfile, pageUrl } from './support.mjs';
 
 export const engineNames = ['chromium', 'firefox', 'webkit'];
 
@@ -38,7 +38,7 @@ export function chosenEngines() {
 }
 
 const executables = {
-  chromium: () => process.env.CHROMIUM ?? '/usr/bin/chromium',
+  chromium: () => chromiumPath,
   firefox: () => process.env.FIREFOX ?? '/usr/bin/firefox-esr',
   webkitDriver: () => process.env.WEBKIT_WEBDRIVER ?? '/usr/bin/WebKitWebDriver',
   // MiniBrowser lives beside the WebKitGTK library's helpers, in a folder named after its API
@@ -105,7 +105,6 @@ const inPage = {
     return { width: canvas.width, height: canvas.height, base64: btoa(binary) };
   },
   screenLines: () => window.program.screenLines(),
-  exitStatus: () => document.getElementById('status').dataset.exit ?? null,
   viewport: () => ({ width: window.innerWidth, height: window.innerHeight }),
   // A recorder of the page's errors, for an engine whose driver does not report them: uncaught
   // errors, unhandled rejections and console.error, kept in the page.
@@ -135,7 +134,6 @@ function withCommonVerbs(engine) {
       return { width, height, data: Buffer.from(base64, 'base64') };
     },
     screenLines: () => engine.call(inPage.screenLines),
-    exitStatus: () => engine.call(inPage.exitStatus),
     viewport: () => engine.call(inPage.viewport),
     // Presses key at every wait until the program ends; the number of presses.
     async pressUntilEnd(press = () => engine.press('x')) {
@@ -242,11 +240,8 @@ async function stop(started) {
 
 // Xvfb on a display number it picks itself (-displayfd), so that runs side by side never meet.
 async function startXvfb() {
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'],
+  const xvfb = child('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'],
     { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
-  xvfb.exited = new Promise((resolve) => xvfb.on('exit', resolve));
-  let log = '';
-  xvfb.stderr.on('data', (data) => { log += data; });
   const display = await new Promise((resolve, reject) => {
     let number = '';
     xvfb.stdio[3].on('data', (data) => {
@@ -254,7 +249,7 @@ async function startXvfb() {
       if (number.includes('\n')) resolve(`:${number.trim()}`);
     });
     xvfb.on('error', reject);
-    xvfb.on('exit', (code) => reject(new Error(`webkit: Xvfb ended (${code}) before it started: ${log}`)));
+    xvfb.on('exit', (code) => reject(new Error(`webkit: Xvfb ended (${code}) before it started: ${xvfb.log}`)));
   });
   return { xvfb, display };
 }

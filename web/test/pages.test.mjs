@@ -8,14 +8,14 @@ import {
   differingPixels, exitStatus, golden, keyCounts, nativeOutput, openProgram, pressUntilEnd, save,
   screenLinesOf, startBrowser, untilWaiting,
 } from './support.mjs';
-import { programs } from '../programs.mjs';
+import { namesOf } from '../programs.mjs';
 
 let browser;
 before(async () => { browser = await startBrowser(); });
 after(async () => { await browser?.close(); });
 
-const graphicsPrograms = programs.filter((p) => p.kind === 'graphics').map((p) => p.name);
-const consolePrograms = programs.filter((p) => p.kind === 'console').map((p) => p.name);
+const graphicsPrograms = namesOf('graphics');
+const consolePrograms = namesOf('console');
 
 // The canvas, and the PNG that #save gives, against the golden screen of that wait.
 async function assertScreen(page, name, wait, saving = true) {

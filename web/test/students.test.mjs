@@ -10,12 +10,11 @@ import {
   devices, exitStatus, indexUrl, keyCounts, nativeOutput, openPage, openProgram, pageUrl, pressUntilEnd, save,
   screenLinesOf, startBrowser, startDeviceBrowser, unreachableColumns, untilWaiting, within,
 } from './support.mjs';
-import { programs as allPrograms } from '../programs.mjs';
+import { isGraphics as graphics, namesOf } from '../programs.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-const programs = allPrograms.map((p) => p.name);
-const graphics = (name) => allPrograms.find((p) => p.name === name).kind === 'graphics';
+const programs = namesOf();
 
 let browser; // 1024 × 768, downloads allowed
 let devicesBrowser;

@@ -30,6 +30,9 @@ export const devices = {
   projector: { viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1 },
 };
 
+// Debian's Chromium, or the one $CHROMIUM names.
+export const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
+
 export const chromiumFlags = [
   '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -48,7 +51,7 @@ export function downloadingProfile(folder) {
 export async function startBrowser() {
   const profile = downloadingProfile(mkdtempSync(join(tmpdir(), 'web-test-profile-')));
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    executablePath: chromiumPath,
     headless: true,
     args: chromiumFlags,
     acceptDownloads: true,
@@ -67,7 +70,7 @@ export async function startBrowser() {
 // screen, pixel density and touch (devices above).
 export async function startDeviceBrowser() {
   const browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true, args: chromiumFlags,
+    executablePath: chromiumPath, headless: true, args: chromiumFlags,
   });
   return {
     browser,
