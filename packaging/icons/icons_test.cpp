@@ -2,7 +2,6 @@
 // into folders of the suite's own.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -10,10 +9,12 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/graph/headless_png.h"
+#include "tests/support/process.h"
 
 namespace {
 
@@ -26,10 +27,14 @@ constexpr const char* programs[] = {"elimtrace", "fittrace", "fitsilent", "quadp
 constexpr int see_through = 13;
 constexpr std::uint8_t magenta = 5;
 
-// make_icons with these words after its name; its exit status, or -1 where it did not exit.
+// make_icons with these words (separated by spaces) after its name; its exit status, or -1 where
+// it did not exit.
 int make_icons(const std::string& words) {
-    const int status = std::system((std::string("'") + MAKE_ICONS + "' " + words + " 2>/dev/null").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::vector<std::string> arguments;
+    std::istringstream in(words);
+    for (std::string word; in >> word;) arguments.push_back(word);
+    const testing_support::Finished run = testing_support::run_program(MAKE_ICONS, "/dev/null", "", arguments);
+    return WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1;
 }
 
 fs::path icon_path(const fs::path& folder, const char* program, int n) {

@@ -331,7 +331,6 @@ int size_of(std::string_view word) {
 
 // Draws one icon on a picture cleared to the see-through colour and writes its N × N pixels.
 bool write_icon(const std::filesystem::path& folder, const Program& program, int n) {
-    SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
     SetBkColor(magenta);
     ClearDevice();
     program.draw(Icon{n});

@@ -203,13 +203,9 @@ protected:
                 wmctrl({"-s", "0"});
                 ASSERT_NO_FATAL_FAILURE(activate(window_));
                 break;
-            case Action::resize:
-                ASSERT_NO_FATAL_FAILURE(configure({"-e", "0,-1,-1,1400,1100"}, false));
-                ASSERT_NO_FATAL_FAILURE(window_manager_done());
-                break;
+            case Action::resize: ASSERT_NO_FATAL_FAILURE(configure({"-e", "0,-1,-1,1400,1100"}, false)); break;
             case Action::maximise:
                 ASSERT_NO_FATAL_FAILURE(configure({"-b", "remove,maximized_vert,maximized_horz"}, false));
-                ASSERT_NO_FATAL_FAILURE(window_manager_done());
                 break;
             case Action::other_window: ASSERT_NO_FATAL_FAILURE(activate(window_)); break;
             case Action::move:
@@ -242,8 +238,8 @@ protected:
     }
 
     // Asks the window manager to move, resize or maximise the window, and waits until its size
-    // or place has changed (unless the request may find it so already: a window shown again by
-    // the next stage is no longer maximised).
+    // or place has changed; or, where the request may find it so already (a window shown again by
+    // the next stage is no longer maximised), until the window manager has carried it out.
     void configure(const std::vector<std::string>& how, bool changes = true) {
         const auto geometry = [&] {
             XWindowAttributes a{};
@@ -253,13 +249,16 @@ protected:
             XTranslateCoordinates(x_, window_, DefaultRootWindow(x_), 0, 0, &x, &y, &child);
             return std::vector<int>{x, y, a.width, a.height};
         };
-        const auto before = geometry();
         std::vector<std::string> arguments{"-r", id(window_)};
         arguments.insert(arguments.end(), how.begin(), how.end());
-        wmctrl(arguments);
-        if (changes) {
-            ASSERT_TRUE(until([&] { return geometry() != before; })) << "the window manager did not change the window";
+        if (!changes) {
+            wmctrl(arguments);
+            ASSERT_NO_FATAL_FAILURE(window_manager_done());
+            return;
         }
+        const auto before = geometry();
+        wmctrl(arguments);
+        ASSERT_TRUE(until([&] { return geometry() != before; })) << "the window manager did not change the window";
     }
 
     // Another window of the test's own takes the keyboard; keys typed then reach it.

@@ -8,6 +8,7 @@
 
 #include "platform/graph/headless_png.h"
 #include "tests/graph/lit_pixels.h"
+#include "tests/support/picture.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(Png, EveryColourComesBackFromTheFile) {
     }
     SetColor(15);
     OutTextXY(3, 3, "ok");
-    const std::vector<std::uint8_t> drawn(headless::framebuffer(), headless::framebuffer() + 640 * 480);
+    const testing_support::Picture drawn = testing_support::headless_picture();
     ASSERT_TRUE(headless::write_png(path_.c_str()));
     EXPECT_EQ(headless::read_png(path_.c_str()), drawn);
 }

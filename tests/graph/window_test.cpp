@@ -91,10 +91,9 @@ protected:
 
 TEST_F(DemoWindow, OpensAtTheLargestWholeScaleThatFitsTheScreenAndShowsThePicture) {
     ASSERT_NO_FATAL_FAILURE(start());
-    XWindowAttributes a;
-    XGetWindowAttributes(x_, window_, &a);
-    EXPECT_EQ(a.width, 1280) << "twice 640 is the largest that fits 90 % of 1600 × 1200";
-    EXPECT_EQ(a.height, 960);
+    const auto [width, height] = client_->size_of(window_);
+    EXPECT_EQ(width, 1280) << "twice 640 is the largest that fits 90 % of 1600 × 1200";
+    EXPECT_EQ(height, 960);
 }
 
 TEST_F(DemoWindow, AKeyEndsAWaitAndTheNextPictureFollows) {

@@ -16,6 +16,15 @@ std::vector<Picture>* collected = nullptr;
 
 void keep_picture(int) { collected->push_back(testing_support::headless_picture()); }
 
+// The picture at the start of each wait of the program with these settings, in order.
+std::vector<Picture> screens_at_waits(const plotting::Settings& settings) {
+    std::vector<Picture> screens;
+    collected = &screens;
+    run_headless(settings, keep_picture);
+    collected = nullptr;
+    return screens;
+}
+
 }  // namespace
 
 void run_headless(const plotting::Settings& settings, void (*look)(int wait)) {
@@ -23,14 +32,6 @@ void run_headless(const plotting::Settings& settings, void (*look)(int wait)) {
     graph::headless::on_wait(look);
     stages::run(settings);
     graph::headless::reset();
-}
-
-std::vector<Picture> screens_at_waits(const plotting::Settings& settings) {
-    std::vector<Picture> screens;
-    collected = &screens;
-    run_headless(settings, keep_picture);
-    collected = nullptr;
-    return screens;
 }
 
 const std::vector<Picture>& screens_of(const std::string& program) {

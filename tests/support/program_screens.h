@@ -16,10 +16,8 @@ using testing_support::Picture;
 // from 1) look sees the picture through graph::headless.
 void run_headless(const plotting::Settings& settings, void (*look)(int wait));
 
-// The picture at the start of each wait, in order.
-std::vector<Picture> screens_at_waits(const plotting::Settings& settings);
-
-// The same for the program of this name ("quadplot" or "quadsketch"), drawn once and kept.
+// The picture at the start of each wait, in order, of the program of this name ("quadplot" or
+// "quadsketch"): drawn once and kept.
 const std::vector<Picture>& screens_of(const std::string& program);
 
 // tests/plotting/golden/<program>-<wait, two digits>.png

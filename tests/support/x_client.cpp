@@ -5,11 +5,11 @@
 #include <sys/shm.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "platform/graph/headless.h"
 
@@ -68,14 +68,32 @@ Window find_below(Display* x, Window parent, const std::string& title, Window ot
     return found;
 }
 
-// The 16 colours of the picture in 0xRRGGBB.
-const std::array<std::uint32_t, 16>& palette() {
-    static const auto colours = [] {
-        std::array<std::uint32_t, 16> rgb{};
-        for (int c = 0; c < 16; ++c) rgb[std::size_t(c)] = graph::headless::rgb(c);
-        return rgb;
-    }();
-    return colours;
+// An image of part of a window in the shared segment; none when it could not be read.
+struct Image {
+    XImage* image = nullptr;
+    Image() = default;
+    Image(Image&& other) noexcept : image(std::exchange(other.image, nullptr)) {}
+    Image& operator=(Image&&) = delete;
+    ~Image() {
+        if (!image) return;
+        image->data = nullptr;  // the segment's, not the image's own
+        XDestroyImage(image);
+    }
+    std::uint32_t rgb_at(int x, int y) const {
+        if (image->bits_per_pixel == 32)
+            return reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line)[x] & 0xFFFFFF;
+        return std::uint32_t(XGetPixel(image, x, y)) & 0xFFFFFF;
+    }
+};
+
+// The part of the window at left, top of this size, placed as p says, read into the segment.
+Image read(Display* x, XShmSegmentInfo& shm, Window window, const Placement& p, int left, int top, int width,
+           int height) {
+    Image image;
+    image.image = XShmCreateImage(x, p.visual, unsigned(p.depth), ZPixmap, shm.shmaddr, &shm, unsigned(width),
+                                  unsigned(height));
+    if (image.image && !XShmGetImage(x, window, image.image, left, top, AllPlanes)) return Image();
+    return image;
 }
 
 // A client message about the window: to the window itself, or to the window manager, which
@@ -98,21 +116,6 @@ void send_message(Display* x, Window window, const char* type, long first, bool 
 // A segment of shared memory the size of the screen, attached by both sides.
 struct XClient::Shared {
     XShmSegmentInfo info{};
-};
-
-// An image of part of a window in the shared segment; none when it could not be read.
-struct XClient::Image {
-    XImage* image = nullptr;
-    ~Image() {
-        if (!image) return;
-        image->data = nullptr;  // the segment's, not the image's own
-        XDestroyImage(image);
-    }
-    std::uint32_t rgb_at(int x, int y) const {
-        if (image->bits_per_pixel == 32)
-            return reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line)[x] & 0xFFFFFF;
-        return std::uint32_t(XGetPixel(image, x, y)) & 0xFFFFFF;
-    }
 };
 
 XClient::XClient(const std::string& display) : shared_(std::make_unique<Shared>()) {
@@ -141,20 +144,6 @@ XClient::~XClient() {
     XCloseDisplay(x_);
 }
 
-XClient::Image XClient::read(XWindow window, int x, int y, int width, int height) {
-    Placement p;
-    Image image;
-    if (!placement(x_, window, &p)) return image;
-    image.image = XShmCreateImage(x_, p.visual, unsigned(p.depth), ZPixmap, shared_->info.shmaddr, &shared_->info,
-                                  unsigned(width), unsigned(height));
-    if (image.image && !XShmGetImage(x_, window, image.image, x, y, AllPlanes)) {
-        image.image->data = nullptr;
-        XDestroyImage(image.image);
-        image.image = nullptr;
-    }
-    return image;
-}
-
 XWindow XClient::find_window(const std::string& title, XWindow other, Clock::time_point deadline) {
     for (;;) {
         const XWindow found = find_below(x_, DefaultRootWindow(x_), title, other);
@@ -181,18 +170,17 @@ std::pair<int, int> XClient::size_of(XWindow window) {
 std::string XClient::difference(XWindow window, const Picture& picture) {
     Placement p;
     if (!placement(x_, window, &p)) return "no window";
-    const Image image = read(window, 0, 0, p.width, p.height);
+    const Image image = read(x_, shared_->info, window, p, 0, 0, p.width, p.height);
     if (!image.image) return "no image";
     const int width = graph::headless::width, height = graph::headless::height;
     std::vector<int> column(std::size_t(p.width), -1);  // of the picture, at each of the window's; -1: the black around it
     for (int x = std::max(0, p.left); x < std::min(p.width, p.left + width * p.scale); ++x)
         column[std::size_t(x)] = (x - p.left) / p.scale;
-    const auto& rgb = palette();
     for (int y = 0; y < p.height; ++y) {
         const int row = y >= p.top && y < p.top + height * p.scale ? (y - p.top) / p.scale : -1;
         for (int x = 0; x < p.width; ++x) {
             const int c = column[std::size_t(x)];
-            const std::uint32_t expected = row >= 0 && c >= 0 ? rgb[picture[std::size_t(row) * width + std::size_t(c)] & 15] : 0;
+            const std::uint32_t expected = row >= 0 && c >= 0 ? graph::headless::rgb(picture[std::size_t(row) * width + std::size_t(c)]) : 0;
             const std::uint32_t actual = image.rgb_at(x, y);
             if (actual == expected) continue;
             char text[128];
@@ -207,8 +195,8 @@ std::string XClient::difference(XWindow window, const Picture& picture) {
 bool XClient::shows_pixel(XWindow window, const Picture& picture, int x, int y) {
     Placement p;
     if (!placement(x_, window, &p)) return false;
-    const Image image = read(window, p.left + x * p.scale, p.top + y * p.scale, 1, 1);
-    return image.image && image.rgb_at(0, 0) == palette()[picture[std::size_t(y) * graph::headless::width + std::size_t(x)] & 15];
+    const Image image = read(x_, shared_->info, window, p, p.left + x * p.scale, p.top + y * p.scale, 1, 1);
+    return image.image && image.rgb_at(0, 0) == graph::headless::rgb(picture[std::size_t(y) * graph::headless::width + std::size_t(x)]);
 }
 
 std::string XClient::type(const std::vector<std::string>& keys) {

@@ -77,8 +77,6 @@ public:
 
 private:
     struct Shared;
-    struct Image;
-    Image read(XWindow window, int x, int y, int width, int height);
     bool next_event(Clock::time_point deadline, _XEvent* event);  // sleeps until one comes; false at the deadline
 
     _XDisplay* x_ = nullptr;
