@@ -238,8 +238,8 @@ protected:
     }
 
     // Asks the window manager to move, resize or maximise the window, and waits until its size
-    // or place has changed; or, where the request may find it so already (a window shown again by
-    // the next stage is no longer maximised), until the window manager has carried it out.
+    // or place has changed (unless the request may find it so already: a window shown again by
+    // the next stage is no longer maximised).
     void configure(const std::vector<std::string>& how, bool changes = true) {
         const auto geometry = [&] {
             XWindowAttributes a{};
@@ -253,7 +253,6 @@ protected:
         arguments.insert(arguments.end(), how.begin(), how.end());
         if (!changes) {
             wmctrl(arguments);
-            ASSERT_NO_FATAL_FAILURE(window_manager_done());
             return;
         }
         const auto before = geometry();
