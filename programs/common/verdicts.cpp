@@ -12,30 +12,38 @@ void tolerance_question(std::string_view claim) {
     crt::Write("-pontossággal? "_cp437);
 }
 
-void residual(rt::Integer result, rt::Integer size) {
-    tolerance_question("Az \"Ax=b\" vektoregyenlet teljesül "_cp437);
-    if (result > size) {
+namespace {
+
+// Ends the question's line with "OK.", or with "Nem OK:" and where the check failed.
+template <class Where>
+void answer(bool holds, Where failed_at) {
+    if (holds) {
         crt::Write("OK.");
     } else {
         crt::Write("Nem OK:");
-        crt::WriteInt(result);
-        crt::Write(".");
+        failed_at();
     }
     crt::WriteLn();
 }
 
+}  // namespace
+
+void residual(rt::Integer result, rt::Integer size) {
+    tolerance_question("Az \"Ax=b\" vektoregyenlet teljesül "_cp437);
+    answer(result > size, [&] {
+        crt::WriteInt(result);
+        crt::Write(".");
+    });
+}
+
 void pass_through(rt::Integer code, rt::Integer parabolas) {
     tolerance_question("A \"parabolák a pontokon átmennek\" állítás teljesül "_cp437);
-    if (code > 10 * (parabolas + 1)) {
-        crt::Write("OK.");
-    } else {
-        crt::Write("Nem OK:");
+    answer(code > 10 * (parabolas + 1), [&] {
         crt::WriteInt(code / 10);
         crt::Write(". parabola, ");
         crt::WriteInt(code % 10);
         crt::Write(". ponton.");
-    }
-    crt::WriteLn();
+    });
 }
 
 }  // namespace verdicts

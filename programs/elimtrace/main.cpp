@@ -1,8 +1,8 @@
 // elimtrace: Gauss-Jordan elimination of one fixed 3 × 3 system, shown step by step.
 
 #include "linsys/gauss.h"
-#include "platform/cp437.h"
 #include "platform/crt.h"
+#include "programs/common/results.h"
 #include "programs/common/verdicts.h"
 
 using namespace linsys;
@@ -22,22 +22,14 @@ int main() {
     BVEKTOR = BKEZDETI;
     if (GAUSS(AMATRIX, BVEKTOR, MERET, Trace::shown)) {
         XVEKTOR = BVEKTOR;
-        crt::Write("x-vektor:");
-        crt::WriteLn();
-        for (Integer i = 1; i <= MERET; ++i) {
-            crt::WriteInt(i, 3);
-            crt::Write(".:");
-            crt::WriteReal(XVEKTOR[i], 5, 2);
-            crt::WriteLn();
-        }
+        results::list_solution(XVEKTOR, MERET, ".:");
         crt::ReadKey();
         // The solution is checked against the system as it was given, not as it was reduced:
         // the reduced system holds by construction and would prove nothing.
         EREDMENY = ELLENORZES(AKEZDETI, XVEKTOR, BKEZDETI, MERET);
         verdicts::residual(EREDMENY, MERET);
     } else {
-        crt::Write("Az együtthatómátrix szinguláris."_cp437);
-        crt::WriteLn();
+        results::singular();
     }
     crt::ReadKey();
 }

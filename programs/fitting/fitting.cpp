@@ -1,7 +1,7 @@
 #include "programs/fitting/fitting.h"
 
-#include "platform/cp437.h"
 #include "platform/crt.h"
+#include "programs/common/results.h"
 #include "programs/common/verdicts.h"
 
 namespace fitting {
@@ -17,17 +17,6 @@ TVEKTOR XVEKTOR;
 Integer EREDMENY;
 
 namespace {
-
-void list_solution() {
-    crt::Write("x-vektor:");
-    crt::WriteLn();
-    for (Integer i = 1; i <= MERET; ++i) {
-        crt::WriteInt(i, 3);
-        crt::Write(".=");
-        crt::WriteReal(XVEKTOR[i], 5, 2);
-        crt::WriteLn();
-    }
-}
 
 void residual_verdict() {
     // Checked against the system as built: the reduced system holds by construction.
@@ -48,14 +37,13 @@ void run(const Settings& program) {
     BVEKTOR = BKEZDETI;
     if (GAUSS(AMATRIX, BVEKTOR, MERET, program.trace)) {
         XVEKTOR = BVEKTOR;
-        list_solution();
+        results::list_solution(XVEKTOR, MERET, ".=");
         crt::ReadKey();
         residual_verdict();
         EREDMENY = program.ATMENES(program.PONTOK, PONTSZAM, XVEKTOR);
         verdicts::pass_through(EREDMENY, parabolas);
     } else {
-        crt::Write("Az együtthatómátrix szinguláris."_cp437);
-        crt::WriteLn();
+        results::singular();
     }
     crt::ReadKey();
 }

@@ -1,4 +1,5 @@
-// The verdict lines of the checks, passing and failing.
+// The lines the console programs end with: the verdicts of the checks, passing and failing, and
+// the line of a system without a solution.
 
 #include "programs/common/verdicts.h"
 
@@ -6,6 +7,7 @@
 
 #include <string>
 
+#include "programs/common/results.h"
 #include "tests/console/capture.h"
 
 namespace {
@@ -35,6 +37,11 @@ TEST(Verdicts, PassThroughLineNamesTheParabolaAndThePointMissed) {
     for (const auto& c : cases)
         EXPECT_EQ(console_output_of([&] { verdicts::pass_through(c.code, c.parabolas); }),
                   pass_through_claim + c.verdict + "\n");
+}
+
+// No program's own system is singular: the line is seen only here.
+TEST(Results, ASingularSystemEndsWithItsOwnLineAndNoSolution) {
+    EXPECT_EQ(console_output_of([] { results::singular(); }), "Az együtthatómátrix szinguláris.\n");
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#include "programs/common/results.h"
+
+#include "platform/cp437.h"
+#include "platform/crt.h"
+
+namespace results {
+
+void list_solution(const linsys::TVEKTOR& x, rt::Integer n, std::string_view separator) {
+    crt::Write("x-vektor:");
+    crt::WriteLn();
+    for (rt::Integer i = 1; i <= n; ++i) {
+        crt::WriteInt(i, 3);
+        crt::Write(separator);
+        crt::WriteReal(x[i], 5, 2);
+        crt::WriteLn();
+    }
+}
+
+void singular() {
+    crt::Write("Az együtthatómátrix szinguláris."_cp437);
+    crt::WriteLn();
+}
+
+}  // namespace results
