@@ -10,12 +10,15 @@
 #include <chrono>
 #include <string>
 
+#include "platform/terminal_codes.h"
+#include "tests/support/expected.h"
 #include "tests/support/process.h"
 #include "tests/support/programs.h"
 #include "tests/support/pty_session.h"
 
 using testing_support::exited_with;
 using testing_support::killed_by;
+using testing_support::on_terminal;
 using testing_support::PtySession;
 using testing_support::same_settings;
 
@@ -24,13 +27,19 @@ namespace {
 using program_paths::elimtrace;
 using program_paths::fittrace;
 
+// A whole run as the terminal shows it: the screen cleared, then the program's transcript.
+std::string whole_run_on_terminal(const std::string& program) {
+    return std::string(terminal_codes::home_and_clear) + on_terminal(expected::transcript(program).text);
+}
+
 TEST(ConsoleFaults, TenThousandKeysTypedAheadEndTheRunNormally) {
     PtySession session(elimtrace);
     const auto before = session.initial_settings();
     ASSERT_TRUE(session.wait_until_reading());
     session.type(std::string(10000, 'k'));
     EXPECT_EQ(session.wait_for_exit(), 0);
-    EXPECT_NE(session.output().find("OK."), std::string::npos);
+    // The keys left over once the program ended are the terminal's again, and it echoes them.
+    EXPECT_TRUE(session.output().starts_with(whole_run_on_terminal("elimtrace"))) << session.output();
     EXPECT_TRUE(same_settings(session.settings(), before));
 }
 
@@ -44,7 +53,8 @@ TEST(ConsoleFaults, AKeyHeldDownEndsTheRunNormally) {
         usleep(2000);
     }
     EXPECT_EQ(session.wait_for_exit(), 0);
-    EXPECT_NE(session.output().find("átmennek\" állítás teljesül 0.000000001-pontossággal? OK."), std::string::npos);
+    // Keys typed before the program took the terminal were echoed by it, before the screen was cleared.
+    EXPECT_TRUE(session.output().ends_with(whole_run_on_terminal("fittrace"))) << session.output();
     EXPECT_TRUE(same_settings(session.settings(), before));
 }
 
@@ -81,7 +91,7 @@ TEST(ConsoleFaults, ATerminalThatWentAwayUnderNohupIsAFailedWrite) {
 TEST(ConsoleFaults, AClosedStandardInputEndsEveryWait) {
     const auto run = testing_support::run_program(elimtrace, testing_support::closed_input);
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("OK.\n"), std::string::npos);
+    EXPECT_EQ(run.out, expected::transcript("elimtrace").text);
     EXPECT_EQ(run.err, "");
 }
 

@@ -8,6 +8,7 @@
 
 #include "linsys/gauss.h"
 #include "tests/console/capture.h"
+#include "tests/support/expected.h"
 
 using namespace linsys;
 
@@ -30,14 +31,10 @@ TEST(SZOVEGGE, GivesTheShortestDecimalText) {
     for (const auto& c : cases) EXPECT_EQ(SZOVEGGE(c.value).view(), c.text);
 }
 
+// elimtrace's system printed as the program prints it first: its screen at its first wait.
 TEST(KIIR, PrintsTheTitledAugmentedSystem) {
     const std::string shown = console_output_of([] { KIIR(elimtrace_matrix, elimtrace_vector, 3, "Kezdetben."); });
-    EXPECT_EQ(shown,
-              "**** Kezdetben. ****\n"
-              "        A-mátrix       =b-vektor\n"
-              "  1:  2.00  1.00  1.00 =  4.00\n"
-              "  2:  1.00  3.00  2.00 =  6.00\n"
-              "  3:  1.00  2.00  2.00 =  5.00\n");
+    EXPECT_EQ(shown, expected::transcript("elimtrace").at_wait(1));
 }
 
 TEST(KIIR, WidensAFieldForALongValueAndShiftsTheRestOfItsLine) {
@@ -69,14 +66,14 @@ Traced traced(TMATRIX A, TVEKTOR b, int n) {
     return run;
 }
 
+// The trace of elimtrace's system is the program's own: its screen at its fourth wait, after the
+// first printout and the three steps, each pivot already on the diagonal.
 TEST(GAUSS, ShowsEveryStepOfTheFixedSystemAndSolvesIt) {
     const Traced run = traced(elimtrace_matrix, elimtrace_vector, 3);
     ASSERT_TRUE(run.solved);
+    EXPECT_EQ(run.shown, expected::transcript("elimtrace").at_wait(1 + 3));
     EXPECT_EQ(count_of(run.shown, "\n**** "), 3);  // three systems after the first: no exchange
     EXPECT_EQ(count_of(run.shown, "A sorcsere"), 0);
-    EXPECT_NE(run.shown.find("****\n\rA(z) 1. oszlop legnagyobbja: 2.00 (1)\n\r****\n"), std::string::npos);
-    EXPECT_NE(run.shown.find("A(z) 2. oszlop legnagyobbja: 2.50 (2)"), std::string::npos);
-    EXPECT_NE(run.shown.find("A(z) 3. oszlop legnagyobbja: 0.60 (3)"), std::string::npos);
     for (int i = 1; i <= 3; ++i) {
         EXPECT_DOUBLE_EQ(run.b[i], 1.0);
         for (int j = 1; j <= 3; ++j) EXPECT_NEAR(run.A[i][j], i == j ? 1.0 : 0.0, 1e-15);

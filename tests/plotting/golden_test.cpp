@@ -2,12 +2,14 @@
 // against the golden pictures in tests/plotting/golden (reviewed by eye when they were made
 // with make_pictures), and the README's pictures in docs/ against the same screens.
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/graph/headless.h"
 #include "platform/graph/headless_png.h"
 #include "plotting/screen.h"
 #include "tests/plotting/panel_pixels.h"
+#include "tests/support/graphics_programs.h"
 #include "tests/support/program_screens.h"
 
 namespace {
@@ -39,7 +41,7 @@ void PrintTo(const Wait& c, std::ostream* out) { *out << c.program << "_wait_" <
 // What each golden picture shows. quadplot: the stage's title, panels yellow, green, light
 // cyan and brown; quadsketch: "Rajzoló program", panels red, blue, green and yellow, the
 // axes alone in each panel. Panel 4 is an empty frame with its label throughout.
-const Wait waits[] = {
+const Wait described[] = {
     {"quadplot", 1, "Sin fv: the sine's 63 points in panel 1"},
     {"quadplot", 2, "Sin fv: the points, and the sine's polyline in panel 2"},
     {"quadplot", 3, "Sin fv: the points, the polyline, and 63 bars of three columns above and below the axis in panel 3"},
@@ -66,18 +68,33 @@ const Wait waits[] = {
     {"quadsketch", 12, "the constant's axes in panels 1 to 3"},
 };
 
+// Every wait of every graphics program of programs/list.tsv, with what it shows where that is
+// described above.
+std::vector<Wait> every_wait() {
+    std::vector<Wait> waits;
+    for (const GraphicsProgram& program : graphics_programs) {
+        for (int wait = 1; wait <= program.keys; ++wait) {
+            Wait w{program.name, wait, "not described"};
+            for (const Wait& d : described)
+                if (d.program == std::string(program.name) && d.wait == wait) w.shows = d.shows;
+            waits.push_back(w);
+        }
+    }
+    return waits;
+}
+
 class Screen : public testing::TestWithParam<Wait> {};
 
 TEST_P(Screen, MatchesItsGoldenPicture) {
     const Wait& w = GetParam();
     const auto& screens = screens_of(w.program);
-    ASSERT_EQ(screens.size(), 12u);
+    ASSERT_GE(screens.size(), std::size_t(w.wait)) << "the program waits fewer times than programs/list.tsv says";
     const auto path = golden_path(w.program, w.wait);
     EXPECT_TRUE(SamePicture(graph::headless::read_png(path.c_str()), screens[w.wait - 1]))
         << path << " (" << w.shows << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(Plotting, Screen, testing::ValuesIn(waits), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Plotting, Screen, testing::ValuesIn(every_wait()), [](const auto& info) {
     return std::string(info.param.program) + "_wait_" + std::to_string(info.param.wait);
 });
 
@@ -86,9 +103,10 @@ INSTANTIATE_TEST_SUITE_P(Plotting, Screen, testing::ValuesIn(waits), [](const au
 // or 3 in turn differs, and panel 4 never changes.
 TEST(Screens, EachWaitAddsOnePanelToAFreshLayout) {
     const std::string_view titles[4] = {"Sin fv", "Cos fv", "Négyzetgyök fv"_cp437, "Konstans fv"};
-    for (const char* program : {"quadplot", "quadsketch"}) {
+    for (const GraphicsProgram& listed : graphics_programs) {
+        const char* program = listed.name;
         const auto& screens = screens_of(program);
-        ASSERT_EQ(screens.size(), 12u);
+        ASSERT_EQ(screens.size(), std::size_t(listed.keys));
         for (int wait = 1; wait <= 12; ++wait) {
             SCOPED_TRACE(testing::Message() << program << " wait " << wait);
             const int k = (wait - 1) % 3 + 1;  // the panel drawn just before this wait

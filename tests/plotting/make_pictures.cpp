@@ -1,12 +1,13 @@
-// make_pictures: draws the golden screens of both programs (tests/plotting/golden/) and the
-// README's pictures (docs/) with the headless twin, into the source tree. Run it after a change
-// that is meant to alter what the programs show, look at every picture that changed, and commit
-// them with the change.
+// make_pictures: draws the golden screens of the graphics programs (tests/plotting/golden/)
+// and the README's pictures (docs/) with the headless twin, into the source tree. Run it after a
+// change that is meant to alter what the programs show, look at every picture that changed, and
+// commit them with the change.
 #include <cstdio>
 #include <string>
 
 #include "platform/graph/headless.h"
 #include "platform/graph/headless_png.h"
+#include "tests/support/graphics_programs.h"
 #include "tests/support/program_screens.h"
 
 namespace {
@@ -32,9 +33,9 @@ void write_screen(int wait) {
 }  // namespace
 
 int main() {
-    for (const char* program : {"quadplot", "quadsketch"}) {
-        current_program = program;
-        plotting_tests::run_headless(plotting_tests::settings_of(program), write_screen);
+    for (const plotting_tests::GraphicsProgram& program : plotting_tests::graphics_programs) {
+        current_program = program.name;
+        plotting_tests::run_headless(*program.settings, write_screen);
     }
     return failed ? 1 : 0;
 }

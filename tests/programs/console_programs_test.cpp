@@ -1,88 +1,70 @@
-// The three console programs as a student meets them: whole transcripts, key presses on a
-// terminal, interruptions, and output that cannot be written.
+// The console programs as a student meets them: whole runs against their expected transcripts
+// (tests/expected/, made by make_transcripts), key presses on a terminal, interruptions, and
+// output that cannot be written.
 
 #include <gtest/gtest.h>
 
 #include <signal.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "tests/programs/expected/fittrace.h"
+#include "platform/terminal_codes.h"
+#include "tests/support/expected.h"
 #include "tests/support/process.h"
 #include "tests/support/programs.h"
 #include "tests/support/pty_session.h"
+#include "tests/support/recorded.h"
 
 using testing_support::exited_with;
 using testing_support::Finished;
 using testing_support::killed_by;
+using testing_support::on_terminal;
+using testing_support::Program;
+using testing_support::program_name;
 using testing_support::PtySession;
 using testing_support::run_program;
 
 namespace {
 
 const std::string elimtrace = program_paths::elimtrace;
-const std::string fittrace = program_paths::fittrace;
-const std::string fitsilent = program_paths::fitsilent;
 const std::string probe = program_paths::console_probe;
+const std::string cleared(terminal_codes::home_and_clear);
 
-const std::string residual_ok = "Az \"Ax=b\" vektoregyenlet teljesül 0.000000001-pontossággal? OK.\n";
-const std::string pass_through_ok =
-    "A \"parabolák a pontokon átmennek\" állítás teljesül 0.000000001-pontossággal? OK.\n";
+const char* const regenerate = "if the change was meant, build/tests/programs/make_transcripts writes the new "
+                               "transcripts into tests/expected/: read their difference and commit them with it";
 
-std::string pivot(const std::string& middle) { return "****\n\r" + middle + "\n\r****\n"; }
+// What each transcript shows, read against the procedure when it was made.
+//   elimtrace: the 3 × 3 system, each column's pivot already on the diagonal (no exchange), the
+//     solution (1, 1, 1), the residual check "OK.".
+//   fittrace: the 9 × 9 system of three parabolas through (0, 1), (1, 4), (2, 1), (3, 4), (4, 1).
+//     Each column's pivot is the entry of largest magnitude from the diagonal down, the uppermost
+//     among equals (column 1: 4.00 in rows 3 and 6, row 3 taken); a pivot below the diagonal
+//     exchanges whole rows first (columns 1, 2, 4, 5 and 7); a zero divided by a negative pivot, or
+//     a rest of rounding just below zero, prints as -0.00. The coefficients (-3, 6, 1, 9, -42, 49,
+//     -15, 102, -167) give parabola 2 through (2, 1), (3, 4) with parabola 1's slope -6 at 2, and
+//     parabola 3 through (3, 4), (4, 1) with the slope 12 at 3; both checks "OK.".
+//   fitsilent: no trace; the closed chain's mirror-symmetric coefficients (-15, 18, 1, 6, -24, 22,
+//     6, -24, 22, -15, 102, -167) and both checks "OK.".
+class ConsoleTranscript : public testing::TestWithParam<Program> {
+protected:
+    expected::Transcript transcript() const { return expected::transcript(GetParam().name); }
+};
 
-TEST(Elimtrace, PrintsTheWholeEliminationOfItsSystem) {
-    const std::string expected =
-        "**** Kezdetben. ****\n"
-        "        A-mátrix       =b-vektor\n"
-        "  1:  2.00  1.00  1.00 =  4.00\n"
-        "  2:  1.00  3.00  2.00 =  6.00\n"
-        "  3:  1.00  2.00  2.00 =  5.00\n" +
-        pivot("A(z) 1. oszlop legnagyobbja: 2.00 (1)") +
-        "**** A(z) 1 transzformáció után. ****\n"
-        "        A-mátrix       =b-vektor\n"
-        "  1:  1.00  0.50  0.50 =  2.00\n"
-        "  2:  0.00  2.50  1.50 =  4.00\n"
-        "  3:  0.00  1.50  1.50 =  3.00\n" +
-        pivot("A(z) 2. oszlop legnagyobbja: 2.50 (2)") +
-        "**** A(z) 2 transzformáció után. ****\n"
-        "        A-mátrix       =b-vektor\n"
-        "  1:  1.00  0.00  0.20 =  1.20\n"
-        "  2:  0.00  1.00  0.60 =  1.60\n"
-        "  3:  0.00  0.00  0.60 =  0.60\n" +
-        pivot("A(z) 3. oszlop legnagyobbja: 0.60 (3)") +
-        "**** A(z) 3 transzformáció után. ****\n"
-        "        A-mátrix       =b-vektor\n"
-        "  1:  1.00  0.00  0.00 =  1.00\n"
-        "  2:  0.00  1.00  0.00 =  1.00\n"
-        "  3:  0.00  0.00  1.00 =  1.00\n"
-        "x-vektor:\n"
-        "  1.: 1.00\n"
-        "  2.: 1.00\n"
-        "  3.: 1.00\n" +
-        residual_ok;
-    const Finished run = run_program(elimtrace);
+TEST_P(ConsoleTranscript, AWholeRunFromNoInputIsItsTranscript) {
+    const Finished run = run_program(GetParam().path);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.out, transcript().text) << regenerate;
     EXPECT_EQ(run.err, "");
 }
 
-TEST(Fitsilent, ListsTheMirrorSymmetricChainAndBothVerdicts) {
-    const Finished run = run_program(fitsilent);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out,
-              "x-vektor:\n"
-              "  1.=-15.00\n  2.=18.00\n  3.= 1.00\n  4.= 6.00\n  5.=-24.00\n  6.=22.00\n"
-              "  7.= 6.00\n  8.=-24.00\n  9.=22.00\n 10.=-15.00\n 11.=102.00\n 12.=-167.00\n" +
-                  residual_ok + pass_through_ok);
-}
-
-TEST(Fittrace, TracesTheChainSystemListsItsParabolasAndBothVerdicts) {
-    const Finished run = run_program(fittrace);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, expected::fittrace());
-    EXPECT_EQ(run.err, "");
+TEST_P(ConsoleTranscript, EachWaitBeginsWhereItsTranscriptSays) {
+    const expected::Transcript run = testing_support::record_transcript(GetParam().path);
+    EXPECT_EQ(run.text, transcript().text) << "with a key at each wait; " << regenerate;
+    EXPECT_EQ(run.waits, transcript().waits) << regenerate;
+    EXPECT_EQ(run.waits.size(), std::size_t(GetParam().keys)) << "the keys a run takes, as programs/list.tsv says";
 }
 
 // Presses one key at every wait until the program ends; returns the number of presses.
@@ -95,19 +77,59 @@ int presses_until_end(PtySession& session, const std::vector<std::string>& keys 
     return presses;
 }
 
-TEST(ConsoleKeys, EachProgramEndsAfterItsPausesAndGivesTheTerminalBack) {
-    // fittrace pauses at its first system, after its 9 steps and 5 row exchanges, and twice at the end.
-    const struct {
-        std::string program;
-        int presses;
-    } cases[] = {{elimtrace, 6}, {fitsilent, 2}, {fittrace, 1 + 9 + 5 + 2}};
-    for (const auto& c : cases) {
-        PtySession session(c.program);
-        const auto before = session.initial_settings();
-        EXPECT_EQ(presses_until_end(session), c.presses) << c.program;
-        EXPECT_EQ(session.wait_for_exit(), 0) << c.program;
-        EXPECT_TRUE(testing_support::same_settings(session.settings(), before)) << c.program;
-        EXPECT_EQ(session.output().substr(0, 7), "\x1b[H\x1b[2J") << "the screen is cleared first";
+// Whether the terminal shows exactly text, once what the program wrote has come through.
+testing::AssertionResult shows(PtySession& session, const std::string& text) {
+    for (int i = 0; i < 200 && session.output().size() < text.size(); ++i) usleep(5000);
+    if (session.output() == text) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the terminal shows\n" << session.output() << "\nwhere it should show\n" << text;
+}
+
+TEST_P(ConsoleTranscript, OnATerminalEachWaitShowsWhatWasWrittenBeforeItAndTheEndGivesTheTerminalBack) {
+    const expected::Transcript expected = transcript();
+    PtySession session(GetParam().path);
+    const auto before = session.initial_settings();
+    std::size_t wait = 0;
+    while (session.wait_until_reading()) {
+        ++wait;
+        ASSERT_LE(wait, expected.waits.size()) << "more waits than the transcript's";
+        ASSERT_TRUE(shows(session, cleared + on_terminal(expected.at_wait(wait)))) << "at wait " << wait;
+        session.type("x");
+    }
+    EXPECT_EQ(wait, expected.waits.size());
+    EXPECT_EQ(session.wait_for_exit(), 0);
+    EXPECT_TRUE(shows(session, cleared + on_terminal(expected.text))) << "the screen is cleared first";
+    EXPECT_TRUE(testing_support::same_settings(session.settings(), before));
+}
+
+INSTANTIATE_TEST_SUITE_P(Console, ConsoleTranscript, testing::ValuesIn(testing_support::console_programs), program_name);
+
+// The README's example of elimtrace's run: every line of its block but the "…" that leaves some
+// out is a line of the transcript as the screen shows it, each stretch between two "…" a piece of
+// consecutive lines, the stretches in order.
+TEST(Readme, ElimtracesExampleIsItsTranscript) {
+    std::vector<std::string> shown;
+    std::string line;
+    for (const char c : expected::transcript("elimtrace").text) {
+        if (c == '\n') shown.push_back(line), line.clear();
+        else if (c != '\r') line += c;  // a carriage return at a line's start moves nothing
+    }
+    std::ifstream readme(README);
+    while (std::getline(readme, line) && line != "## What elimtrace shows") {
+    }
+    while (std::getline(readme, line) && line != "```") {
+    }
+    std::vector<std::vector<std::string>> stretches(1);
+    while (std::getline(readme, line) && line != "```") {
+        if (line == "…") stretches.emplace_back();
+        else stretches.back().push_back(line);
+    }
+    ASSERT_FALSE(stretches.front().empty()) << "README.md has no example under \"## What elimtrace shows\"";
+    auto from = shown.begin();
+    for (const auto& stretch : stretches) {
+        const auto found = std::search(from, shown.end(), stretch.begin(), stretch.end());
+        ASSERT_TRUE(found != shown.end()) << "README.md's example from \"" << stretch.front()
+                                      << "\" on is not elimtrace's transcript there";
+        from = found + std::ptrdiff_t(stretch.size());
     }
 }
 
@@ -138,8 +160,7 @@ TEST(ConsoleKeys, KeysTypedAheadEndTheFollowingWaitsUnechoed) {
     ASSERT_TRUE(session.wait_until_reading());
     session.type("#%#%#%");  // the first wait has begun: six keys for the six waits
     EXPECT_EQ(session.wait_for_exit(), 0);
-    EXPECT_NE(session.output().find("OK."), std::string::npos);
-    EXPECT_EQ(session.output().find_first_of("#%"), std::string::npos) << "a typed key was echoed";
+    EXPECT_TRUE(shows(session, cleared + on_terminal(expected::transcript("elimtrace").text))) << "no typed key echoed";
 }
 
 TEST(ConsoleKeys, EndOfInputEndsEveryWait) {
@@ -164,8 +185,8 @@ TEST(ConsoleInterruptions, EndingSignalsGiveTheTerminalBackAndEndTheProgramByTha
         else session.type(c.keys);
         const int status = session.wait_for_exit();
         EXPECT_TRUE(killed_by(status, c.signal)) << c.how;
-        // Everything written before the wait was on the screen: the last row of the second system.
-        EXPECT_NE(session.output().find("  3:  0.00  1.50  1.50 =  3.00\r\n"), std::string::npos) << c.how;
+        // Everything written before the wait was on the screen, and nothing after.
+        EXPECT_TRUE(shows(session, cleared + on_terminal(expected::transcript("elimtrace").at_wait(2)))) << c.how;
         EXPECT_TRUE(testing_support::same_settings(session.settings(), before)) << c.how;
     }
 }
@@ -182,7 +203,7 @@ TEST(ConsoleInterruptions, CtrlZGivesTheTerminalBackUntilTheProgramContinues) {
     kill(session.pid(), SIGCONT);
     ASSERT_TRUE(session.wait_until_reading());
     EXPECT_FALSE(testing_support::same_settings(session.settings(), before)) << "continued, the program has it again";
-    EXPECT_EQ(presses_until_end(session), 6);
+    EXPECT_EQ(std::size_t(presses_until_end(session)), expected::transcript("elimtrace").waits.size());
     EXPECT_EQ(session.wait_for_exit(), 0);
     EXPECT_TRUE(testing_support::same_settings(session.settings(), before));
 }
@@ -211,7 +232,7 @@ TEST(ConsoleOutput, AReaderThatQuitsEarlyEndsTheProgramPromptly) {
     const std::string command = "'" + elimtrace + "' </dev/null | head -c 10";
     const Finished run = run_program("/bin/sh", "/dev/null", "", {"-c", command}, 5);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "**** Kezde");
+    EXPECT_EQ(run.out, expected::transcript("elimtrace").text.substr(0, 10));
 }
 
 }  // namespace

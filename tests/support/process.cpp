@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <thread>
 
 namespace testing_support {
@@ -69,6 +70,28 @@ int wait_for(pid_t pid, milliseconds limit) {
 void kill_and_reap(pid_t pid) {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
+}
+
+long reads_finished(pid_t pid) {
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    for (std::string field; io >> field;) {
+        long count = 0;
+        io >> count;
+        if (field == "syscr:") return count;
+    }
+    return -1;
+}
+
+bool sleeps_in_call(pid_t pid, const char* number, const char* descriptor, long after_reads) {
+    const std::string proc = "/proc/" + std::to_string(pid);
+    std::ifstream stat(proc + "/stat");
+    std::string field;
+    for (int i = 0; i < 3 && stat >> field; ++i) {
+    }
+    std::ifstream syscall(proc + "/syscall");
+    std::string call, first_argument;
+    syscall >> call >> first_argument;
+    return field == "S" && call == number && first_argument == descriptor && reads_finished(pid) > after_reads;
 }
 
 Child::Child(const std::vector<std::string>& argv, bool errors_too) {

@@ -43,6 +43,13 @@ int wait_for(pid_t pid, milliseconds limit);
 // Ends the child at once (SIGKILL) and waits for it, so that it leaves nothing behind.
 void kill_and_reap(pid_t pid);
 
+// The number of reads the process has finished, whatever it read from; -1 when it is gone.
+long reads_finished(pid_t pid);
+
+// Whether the process sleeps in a system call, as /proc shows it: the call's number and its first
+// argument ("0" and "0x0": a read of standard input), after more than after_reads reads.
+bool sleeps_in_call(pid_t pid, const char* number, const char* descriptor, long after_reads = -1);
+
 // A running program with its standard output in a pipe (and its standard error too, with
 // errors_too); killed when it goes out of scope.
 class Child {

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 #include <map>
+#include <stdexcept>
 
 #include "platform/graph/graph.h"
 #include "platform/graph/headless.h"
 #include "programs/plotting/stages.h"
-#include "programs/quadplot/settings.h"
-#include "programs/quadsketch/settings.h"
+#include "tests/support/graphics_programs.h"
 
 namespace plotting_tests {
 namespace {
@@ -48,7 +48,9 @@ std::string golden_path(const std::string& program, int wait) {
 }
 
 const plotting::Settings& settings_of(const std::string& program) {
-    return program == "quadsketch" ? quadsketch_settings : quadplot_settings;
+    for (const GraphicsProgram& listed : graphics_programs)
+        if (program == listed.name) return *listed.settings;
+    throw std::invalid_argument(program + " is no graphics program of programs/list.tsv");
 }
 
 }  // namespace plotting_tests

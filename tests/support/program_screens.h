@@ -16,8 +16,8 @@ using testing_support::Picture;
 // from 1) look sees the picture through graph::headless.
 void run_headless(const plotting::Settings& settings, void (*look)(int wait));
 
-// The picture at the start of each wait, in order, of the program of this name ("quadplot" or
-// "quadsketch"): drawn once and kept.
+// The picture at the start of each wait, in order, of the graphics program of this name: drawn
+// once and kept.
 const std::vector<Picture>& screens_of(const std::string& program);
 
 // tests/plotting/golden/<program>-<wait, two digits>.png
@@ -38,6 +38,7 @@ inline constexpr DocsPicture docs_pictures[] = {
     {"docs/quadsketch.png", "quadsketch", 3},
 };
 
+// The settings of the graphics program of this name; an exception for a name that is none.
 const plotting::Settings& settings_of(const std::string& program);
 
 }  // namespace plotting_tests

@@ -3,6 +3,8 @@
 
 #include <sys/wait.h>
 
+#include <array>
+#include <cstddef>
 #include <ostream>
 #include <string>
 
@@ -10,21 +12,36 @@
 
 #include "tests/support/program_paths.h"
 
-namespace testing_support {
-
-// A program that a parametrised test runs; the name labels the test case.
-struct Program {
-    const char* name;
-    const char* path;
-};
-
-inline constexpr Program console_programs[] = {
-    {"elimtrace", program_paths::elimtrace}, {"fittrace", program_paths::fittrace}, {"fitsilent", program_paths::fitsilent}};
-inline constexpr Program plotting_programs[] = {{"quadplot", program_paths::quadplot},
-                                                {"quadsketch", program_paths::quadsketch}};
+namespace program_paths {
 
 // Test names and messages show the program's name, not its bytes.
-inline void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
+inline void PrintTo(const Listed& program, std::ostream* out) { *out << program.name; }
+
+}  // namespace program_paths
+
+namespace testing_support {
+
+// A program of programs/list.tsv that a parametrised test runs; the name labels the test case.
+using Program = program_paths::Listed;
+
+// The listed programs of one kind, in the list's order.
+template <program_paths::Kind kind>
+constexpr auto programs_of_kind() {
+    constexpr std::size_t count = [] {
+        std::size_t n = 0;
+        for (const Program& program : program_paths::listed) n += program.kind == kind;
+        return n;
+    }();
+    std::array<Program, count> chosen{};
+    std::size_t i = 0;
+    for (const Program& program : program_paths::listed)
+        if (program.kind == kind) chosen[i++] = program;
+    return chosen;
+}
+
+inline constexpr auto console_programs = programs_of_kind<program_paths::Kind::console>();
+inline constexpr auto plotting_programs = programs_of_kind<program_paths::Kind::graphics>();
+
 
 inline std::string program_name(const testing::TestParamInfo<Program>& info) { return info.param.name; }
 

@@ -28,17 +28,6 @@ std::vector<std::string> command(const std::string& program, const std::vector<s
     return argv;
 }
 
-// The number of reads the process has finished, whatever it read from.
-long reads_finished(pid_t pid) {
-    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
-    for (std::string field; io >> field;) {
-        long count = 0;
-        io >> count;
-        if (field == "syscr:") return count;
-    }
-    return -1;
-}
-
 // What a shell does for a foreground command: a process group of its own that owns the terminal.
 // The leader ends as the program ended, so the test sees the program's status.
 [[noreturn]] void lead_foreground_job(int slave, int report_pid, const std::string& program,
@@ -151,14 +140,6 @@ char PtySession::state() const {
     return field.empty() ? '?' : field[0];
 }
 
-// A process asleep in a system call: /proc shows the call's number and its first argument.
-static bool blocked_in(pid_t pid, const char* number, const char* descriptor) {
-    std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
-    std::string call, first_argument;
-    syscall >> call >> first_argument;
-    return call == number && first_argument == descriptor;
-}
-
 bool PtySession::wait_for_call(const char* number, const char* descriptor, bool read_output,
                                std::chrono::milliseconds limit, long after_reads) {
     const auto deadline = Clock::now() + limit;
@@ -168,9 +149,7 @@ bool PtySession::wait_for_call(const char* number, const char* descriptor, bool 
         else std::this_thread::sleep_for(std::chrono::milliseconds(5));
         if (!running()) return false;
         // Seen twice in a row, so that a call that is about to return is not taken for a wait.
-        const bool blocked = state() == 'S' && blocked_in(program_, number, descriptor) &&
-                             reads_finished(program_) > after_reads;
-        settled = blocked ? settled + 1 : 0;
+        settled = sleeps_in_call(program_, number, descriptor, after_reads) ? settled + 1 : 0;
         if (settled >= 2) return true;
     }
     return false;
@@ -207,6 +186,12 @@ struct termios PtySession::settings() const {
 void PtySession::close_master() {
     close(master_);
     master_ = -1;
+}
+
+std::string on_terminal(const std::string& written) {
+    std::string shown;
+    for (const char c : written) shown += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return shown;
 }
 
 bool same_settings(const struct termios& a, const struct termios& b) {

@@ -56,6 +56,10 @@ private:
     struct termios initial_ {};
 };
 
+// What written becomes on the terminal's screen side: each line feed a carriage return and a line
+// feed, as the terminal's output processing sends it.
+std::string on_terminal(const std::string& written);
+
 // True when both settings agree in every flag and control character.
 bool same_settings(const struct termios& a, const struct termios& b);
 

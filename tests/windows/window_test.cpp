@@ -28,11 +28,6 @@ using namespace graph_test;
 using testing_support::exited_with;
 using testing_support::Program;
 
-const Program programs[] = {
-    {"quadplot", program_paths::windows::quadplot},
-    {"quadsketch", program_paths::windows::quadsketch},
-};
-
 // Wine's first window of a run may take seconds: its services start with the program.
 constexpr milliseconds first_window_limit(60000);
 
@@ -75,8 +70,9 @@ protected:
     }
 
     static void run_under_wine(const Program& program, std::unique_ptr<Child>* run) {
-        ASSERT_EQ(access(program.path, R_OK), 0) << program.path << " is missing: scripts/build-windows makes it";
-        *run = std::make_unique<Child>(std::vector<std::string>{program_paths::wine_run, program.path});
+        ASSERT_EQ(access(program.windows_path, R_OK), 0)
+            << program.windows_path << " is missing: scripts/build-windows makes it";
+        *run = std::make_unique<Child>(std::vector<std::string>{program_paths::wine_run, program.windows_path});
     }
 };
 
@@ -141,6 +137,7 @@ TEST_P(WineWindow, EndsAfterEachStagesKeysTypedAhead) {
     EXPECT_TRUE(exited_with(run->status(milliseconds(10000)), 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WineWindow, testing::ValuesIn(programs), testing_support::program_name);
+INSTANTIATE_TEST_SUITE_P(Windows, WineWindow, testing::ValuesIn(testing_support::plotting_programs),
+                         testing_support::program_name);
 
 }  // namespace
