@@ -12,8 +12,7 @@ Extended divide(Extended dividend, Extended divisor) {
 
 Real sqrt(Real x) {
     if (x < 0) {
-        run_error(invalid_operation, __builtin_return_address(0),
-                  "érvénytelen lebegőpontos művelet: negatív szám négyzetgyöke");
+        invalid_operation_error(__builtin_return_address(0), "negatív szám négyzetgyöke");
     }
     return std::sqrt(x);
 }

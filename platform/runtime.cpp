@@ -36,6 +36,13 @@ void run_error(int code, const void* where, std::string_view explanation) {
     host::stop(code);
 }
 
+void invalid_operation_error(const void* where, std::string_view what) {
+    char text[160];
+    const int length =
+        std::snprintf(text, sizeof text, "érvénytelen lebegőpontos művelet: %.*s", int(what.size()), what.data());
+    run_error(invalid_operation, where, {text, std::size_t(length)});
+}
+
 void range_error(long long value, long long low, long long high) {
     char text[128];
     const int length = std::snprintf(text, sizeof text, "tartományhiba: a(z) %lld érték kívül esik a(z) %lld..%lld tartományon",

@@ -20,6 +20,9 @@ enum ErrorCode : int {
 // explanation is Hungarian UTF-8 text.
 [[noreturn]] void run_error(int code, const void* where, std::string_view explanation);
 
+// The stop for an invalid floating-point operation, what naming it, reported at where.
+[[noreturn]] void invalid_operation_error(const void* where, std::string_view what);
+
 // The range-check stop for a value that left low..high, reported at the caller's address.
 [[noreturn, gnu::noinline]] void range_error(long long value, long long low, long long high);
 

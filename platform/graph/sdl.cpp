@@ -296,7 +296,7 @@ bool carry_out(Uint32 request) {
 void serve() {
     SDL_Event event;
     for (;;) {
-        if (!SDL_WaitEvent(&event)) window_failed("megszűnt", std::string("nem jön több esemény (") + SDL_GetError() + ")");
+        if (!SDL_WaitEvent(&event)) sdl_system::window_lost(std::string("nem jön több esemény (") + SDL_GetError() + ")");
         switch (event.type) {
             case SDL_QUIT: window_closed();
             case SDL_WINDOWEVENT:

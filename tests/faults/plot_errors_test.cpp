@@ -161,6 +161,10 @@ TEST_P(Sample, StopsWithTheEarlierSamplesDrawnAndNoLaterOne) {
     third_sample = {154, 55};
     const auto stop = plot_in_child(f.procedure, f.panel, T, [](TABLAK&) {});
     EXPECT_TRUE(StoppedWith(stop, f.code));
+    if (f.code == 207) {
+        EXPECT_TRUE(stop.out.ends_with(": érvénytelen lebegőpontos művelet: az érték nem csonkítható 64 bites egész számmá\n"))
+            << stop.out;
+    }
     const std::string state = state_line(stop);
     EXPECT_EQ(state.substr(state.find("marks=")), f.marks);
 }

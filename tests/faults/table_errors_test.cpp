@@ -63,6 +63,7 @@ TEST(Gyokx, TheSquareRootOfANegativeAbscissaIsAnInvalidOperation) {
         FELTOLT({-1, 1, GYOKX, 0, 1}, 1, FT);
     });
     EXPECT_TRUE(StoppedWith(stop, 207));
+    EXPECT_TRUE(stop.out.ends_with(": érvénytelen lebegőpontos művelet: negatív szám négyzetgyöke\n")) << stop.out;
     EXPECT_TRUE(stop.out.starts_with("N=63 X[1]=-1 ")) << stop.out;  // its abscissa was stored first
 }
 
