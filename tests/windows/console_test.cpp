@@ -1,10 +1,12 @@
-// The three console programs and the console probe, cross-built for Windows and run under wine:
-// from no input, the very bytes the Linux programs write; in a terminal (wine's console on a
-// pseudo-terminal), the same waits and keys as on Linux, and the console's modes given back on
-// every way out, as a witness program in the same console sees them.
+// The console programs and the console probe, cross-built for Windows and run under wine: from
+// no input, the very bytes of their expected transcripts (tests/expected/); in a terminal (wine's
+// console on a pseudo-terminal), the same waits and keys as on Linux, each wait showing the last
+// line written before it, and the console's modes given back on every way out, as a witness
+// program in the same console sees them.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -13,12 +15,14 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/expected.h"
 #include "tests/support/process.h"
 #include "tests/support/programs.h"
 #include "tests/support/pty_session.h"
 
 using testing_support::exited_with;
 using testing_support::Finished;
+using testing_support::Program;
 using testing_support::PtySession;
 using testing_support::run_program;
 
@@ -28,15 +32,29 @@ using std::chrono::seconds;
 
 const std::string wine_run = program_paths::wine_run;
 const std::string elimtrace_exe = program_paths::windows::elimtrace;
-const std::string fittrace_exe = program_paths::windows::fittrace;
-const std::string fitsilent_exe = program_paths::windows::fitsilent;
 const std::string probe_exe = program_paths::windows::console_probe;
 const std::string witness_exe = program_paths::windows::console_witness;
 
 constexpr int wine_seconds = 60;  // wine's first start in a fresh prefix takes many seconds
 
-const std::string residual_ok = "vektoregyenlet teljesül 0.000000001-pontossággal? OK.";
-const std::string pass_through_ok = "állítás teljesül 0.000000001-pontossággal? OK.";
+constexpr std::size_t console_columns = 80;  // wine's console: a longer line goes on in the next row
+
+// The last line a program has written when wait k begins, as the console shows it: no carriage
+// returns, and of a line longer than a row, what its last row shows.
+std::string last_line_at_wait(const expected::Transcript& transcript, std::size_t k) {
+    std::string written = transcript.at_wait(k);
+    std::erase(written, '\r');
+    if (written.ends_with('\n')) written.pop_back();  // the line feed that ends it
+    const std::string line = written.substr(written.rfind('\n') + 1);
+    // In UTF-8 a character starts at each byte that is no continuation byte.
+    const auto starts_character = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+    const std::size_t characters = std::size_t(std::count_if(line.begin(), line.end(), starts_character));
+    std::size_t in_earlier_rows = characters == 0 ? 0 : (characters - 1) / console_columns * console_columns;
+    std::size_t start = 0;
+    for (; start < line.size(); ++start)
+        if (starts_character(line[start]) && in_earlier_rows-- == 0) break;
+    return line.substr(start);
+}
 
 // Wine's server and services up, and its prefix made, before the first program: what the programs
 // write is then theirs alone.
@@ -45,19 +63,12 @@ class WineStarted : public testing::Environment {
 };
 const auto* const wine_started = testing::AddGlobalTestEnvironment(new WineStarted);
 
-TEST(WindowsConsole, TranscriptsFromNoInputAreTheLinuxProgramsOwnBytes) {
-    const struct {
-        std::string windows, linux_program;
-    } cases[] = {{elimtrace_exe, program_paths::elimtrace},
-                 {fittrace_exe, program_paths::fittrace},
-                 {fitsilent_exe, program_paths::fitsilent}};
-    for (const auto& c : cases) {
-        const Finished on_linux = run_program(c.linux_program);
-        ASSERT_NE(on_linux.out.find("OK.\n"), std::string::npos) << c.linux_program;
-        const Finished on_windows = run_program(wine_run, "/dev/null", "", {c.windows}, wine_seconds);
-        EXPECT_EQ(on_windows.status, 0) << c.windows;
-        EXPECT_EQ(on_windows.out, on_linux.out) << c.windows;
-        EXPECT_EQ(on_windows.err, "") << c.windows;
+TEST(WindowsConsole, TranscriptsFromNoInputAreTheExpectedTranscripts) {
+    for (const Program& program : testing_support::console_programs) {
+        const Finished run = run_program(wine_run, "/dev/null", "", {program.windows_path}, wine_seconds);
+        EXPECT_EQ(run.status, 0) << program.windows_path;
+        EXPECT_EQ(run.out, expected::transcript(program.name).text) << program.windows_path;
+        EXPECT_EQ(run.err, "") << program.windows_path;
     }
 }
 
@@ -146,27 +157,22 @@ std::string witness_line(const char* status) {
 }
 
 TEST(WindowsConsoleInATerminal, EachProgramEndsAfterItsPausesWithKeysTypedAheadUnechoed) {
-    // fittrace pauses at its first system, after its 9 steps and 5 row exchanges, and twice at the end.
-    const struct {
-        std::string program;
-        int presses;
-        std::string first, last;  // shown before the first wait and before the last
-    } cases[] = {{elimtrace_exe, 6, "**** Kezdetben. ****", residual_ok},
-                 {fitsilent_exe, 2, "12.=-167.00", pass_through_ok},
-                 {fittrace_exe, 1 + 9 + 5 + 2, "**** Kezdetben. ****", pass_through_ok}};
-    for (const auto& c : cases) {
-        WineConsole console(c.program);
-        ASSERT_TRUE(console.shows(c.first)) << c.program << ":\n" << console.screen();
+    for (const Program& program : testing_support::console_programs) {
+        const expected::Transcript transcript = expected::transcript(program.name);
+        const std::size_t presses = transcript.waits.size();
+        const std::string first = last_line_at_wait(transcript, 1), last = last_line_at_wait(transcript, presses);
+        WineConsole console(program.windows_path);
+        ASSERT_TRUE(console.shows(first)) << program.name << ":\n" << console.screen();
         std::string keys;
-        for (int i = 1; i < c.presses; ++i) keys += i % 2 ? '#' : '%';
+        for (std::size_t i = 1; i < presses; ++i) keys += i % 2 ? '#' : '%';
         console.type(keys);  // all but one, typed ahead
-        ASSERT_TRUE(console.shows(c.last)) << c.program << ":\n" << console.screen();
+        ASSERT_TRUE(console.shows(last)) << program.name << ":\n" << console.screen();
         std::this_thread::sleep_for(seconds(1));
-        EXPECT_TRUE(console.running()) << c.program << " ended before its last key";
+        EXPECT_TRUE(console.running()) << program.name << " ended before its last key";
         console.type("%");
-        EXPECT_TRUE(console.shows(witness_line("0"))) << c.program << ":\n" << console.screen();
-        EXPECT_TRUE(exited_with(console.wait_for_exit(), 0)) << c.program;
-        EXPECT_EQ(console.screen().find_first_of("#%"), std::string::npos) << c.program << ": a typed key was echoed";
+        EXPECT_TRUE(console.shows(witness_line("0"))) << program.name << ":\n" << console.screen();
+        EXPECT_TRUE(exited_with(console.wait_for_exit(), 0)) << program.name;
+        EXPECT_EQ(console.screen().find_first_of("#%"), std::string::npos) << program.name << ": a typed key was echoed";
     }
 }
 
@@ -205,7 +211,8 @@ TEST(WindowsConsoleInATerminal, CtrlCAndARunTimeErrorEndTheRunAndGiveTheConsoleB
         std::string key;
         const char* status;  // in hex, as the witness reports it
         std::string shown_after;
-    } cases[] = {{"Ctrl-C", elimtrace_exe, {}, "  3:  0.00  1.50  1.50 =  3.00\n", "\x03", "C000013A", ""},
+    } cases[] = {{"Ctrl-C", elimtrace_exe, {}, last_line_at_wait(expected::transcript("elimtrace"), 2) + "\n", "\x03",
+                  "C000013A", ""},
                  {"run-time error", probe_exe, {"range"}, "ready", "x", "C9", "Runtime error 201 at $"}};
     for (const auto& c : cases) {
         WineConsole console(c.program, c.arguments);
