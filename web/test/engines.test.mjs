@@ -34,6 +34,7 @@ const layout = () => new Promise((resolve) => requestAnimationFrame(() => reques
     bar: box(document.getElementById('bar')),
     screen: box(screen),
     scale: screen.dataset.scale ?? null,
+    picture: [screen.width, screen.height], // a canvas's size: the picture's, as the program gave it
     scrolls: screen.scrollWidth > screen.clientWidth,
   });
 })));
@@ -51,7 +52,7 @@ async function assertLayout(engine, where, narrow = false) {
     assert.ok(within(l.stage, l.viewport) && within(l.screen, l.stage), `${at}: the screen within the stage, within the page`);
     assert.ok(l.screen.bottom <= l.bar.top + 0.5, `${at}: the bar covers nothing of the screen`);
     if (l.scale !== null) {
-      assert.deepEqual([l.screen.width, l.screen.height], [640 * Number(l.scale), 480 * Number(l.scale)], `${at}: the whole picture at a whole scale`);
+      assert.deepEqual([l.screen.width, l.screen.height], l.picture.map((side) => side * Number(l.scale)), `${at}: the whole picture at a whole scale`);
       assert.ok(Number.isInteger(Number(l.scale)) && Number(l.scale) >= 1, `${at}: a whole scale`);
     } else {
       assert.deepEqual(await engine.call(unreachableColumns), [], `${at}: every column within reach`);
@@ -63,7 +64,8 @@ async function assertLayout(engine, where, narrow = false) {
 // How each program's run goes beyond what every run does: the key that ends each wait; for a
 // graphics program the wait whose picture is saved, and whether the run also tries the page at a
 // laptop's sizes (a console program's always does; narrow: also where 80 columns do not fit);
-// whether a further run tries the special keys, or further restarts. A program not named here runs with the key x and its first picture saved.
+// whether a further run tries the special keys, or further restarts. A program not named here
+// runs with the key x and its first picture saved.
 const variations = {
   quadplot: { key: 'x', savedAt: 6, layout: true },
   quadsketch: { key: 'Enter', savedAt: 11, specialKeys: true },

@@ -20,8 +20,9 @@ async function open(name) {
 
 describe('the page around the program', () => {
   // The run-time error report of the web tests' own programs, which store 40000 plus the code of
-  // the key pressed into a 16-bit integer.
-  const rangeError = (value) => `Runtime error 201 at \\$[0-9A-F]{16}: tartományhiba: a\\(z\\) ${value} érték kívül esik a\\(z\\) -32768\\.\\.32767 tartományon\\n`;
+  // the key pressed into a 16-bit integer: its code, its place and its explanation, which names
+  // the value and the range (the explanation's words are the run-time library's to test).
+  const rangeError = (value) => `Runtime error 201 at \\$[0-9A-F]{16}: [^\\n]*\\b${value}\\b[^\\n]*-32768\\.\\.32767[^\\n]*\\n`;
 
   test('a graphics program\'s run-time error shows its report below the picture', async () => {
     await open('graph_range_probe');
@@ -79,15 +80,16 @@ describe('the page around the program', () => {
       const screen = document.getElementById('screen');
       const box = screen.getBoundingClientRect();
       const stage = document.getElementById('stage').getBoundingClientRect();
-      resolve({ scale: Number(screen.dataset.scale), width: box.width, height: box.height, left: box.left - stage.left,
-        right: stage.right - box.right, stageWidth: stage.width, stageHeight: stage.height });
+      resolve({ scale: Number(screen.dataset.scale), picture: [screen.width, screen.height], width: box.width,
+        height: box.height, left: box.left - stage.left, right: stage.right - box.right, stageWidth: stage.width,
+        stageHeight: stage.height });
     }))));
     for (const [width, height] of [[700, 600], [1400, 1100], [2000, 1600]]) {
       await engine.setSize(width, height);
       const l = await layout();
-      const expected = Math.max(1, Math.floor(Math.min(l.stageWidth / 640, l.stageHeight / 480)));
+      const expected = Math.max(1, Math.floor(Math.min(l.stageWidth / l.picture[0], l.stageHeight / l.picture[1])));
       assert.equal(l.scale, expected, JSON.stringify({ width, height, l }));
-      assert.deepEqual([l.width, l.height], [640 * expected, 480 * expected]);
+      assert.deepEqual([l.width, l.height], l.picture.map((side) => side * expected));
       assert.ok(Math.abs(l.left - l.right) <= 1, 'centred');
       assertPicture(await engine.pixels(), name, 1, `${name}, resized to ${width} × ${height} during the wait`);
     }

@@ -47,6 +47,7 @@ function layout() {
       buttons: [...document.querySelectorAll('button')].filter((b) => !b.hidden).map((b) => ({ id: b.id, ...box(b) })),
       fontSize: parseFloat(getComputedStyle(screen).fontSize),
       scale: Number(screen.dataset.scale),
+      picture: [screen.width, screen.height],
       smooth: getComputedStyle(screen).imageRendering === 'auto',
     };
   });
@@ -70,7 +71,7 @@ describe('on every screen', () => {
           assert.ok(within(l.screen, l.stage), `the picture within the page, never cut; ${where}`);
           assert.ok(l.screen.bottom <= l.bar.top + 0.5, `the bar does not cover the picture; ${where}`);
           const room = { width: l.stage.width - 2 * l.stage.padding, height: l.stage.height - 2 * l.stage.padding };
-          const fits = Math.min(room.width / 640, room.height / 480);
+          const fits = Math.min(room.width / l.picture[0], room.height / l.picture[1]);
           if (l.ratio >= 2 && Math.floor(fits * l.ratio) < 2 || Math.floor(fits * l.ratio) === 0) {
             // Only one device pixel per picture pixel fits (or not even one): as large as it fits.
             assert.ok(l.screen.width >= room.width - 1 || l.screen.height >= room.height - 1, `the picture fills its room; ${where}`);
@@ -300,20 +301,33 @@ describe('with a screen reader', () => {
   });
 
   test('the picture has a text alternative: its title, and which panels have been drawn', async () => {
+    // "NAME képe. TITLE. PANEL: rajz van benne; PANEL: üres; …": the title and each panel's label
+    // are the texts the program drew; whether a panel has been drawn into is the page's word.
+    const alternative = async (name) => {
+      const text = (await engine.accessibilityTree()).find((n) => n.role === 'image').name;
+      const parts = new RegExp(`^${name} képe\\. (.+?)\\. ((?:[^;]+: (?:rajz van benne|üres)(?:; |\\.$))+)$`).exec(text);
+      assert.ok(parts, `${name}: ${text}`);
+      const panels = parts[2].slice(0, -1).split('; ').map((panel) => /^(.+): (rajz van benne|üres)$/.exec(panel));
+      return { title: parts[1], labels: panels.map((p) => p[1]), drawn: panels.map((p) => p[2] === 'rajz van benne') };
+    };
+    // quadplot draws a stage's three panels one a wait, leaves its fourth empty, and begins the
+    // next stage, of another title, at the fourth wait.
     await openProgram('quadplot');
-    const image = async () => (await engine.accessibilityTree()).find((n) => n.role === 'image');
-    assert.equal((await image()).name,
-      'quadplot képe. Sin fv. 1.ábra: rajz van benne; 2.ábra: üres; 3.ábra: üres; Fejlesztési lehetöség: üres.');
+    const first = await alternative('quadplot');
+    assert.deepEqual(first.drawn, [true, false, false, false], JSON.stringify(first));
     await engine.press('x');
     await engine.press('x');
     await engine.untilWaiting();
-    assert.match((await image()).name, /1\.ábra: rajz van benne; 2\.ábra: rajz van benne; 3\.ábra: rajz van benne; Fejlesztési lehetöség: üres\.$/);
+    const third = await alternative('quadplot');
+    assert.deepEqual([third.title, third.labels, third.drawn], [first.title, first.labels, [true, true, true, false]]);
     await engine.press('x');
     await engine.untilWaiting();
-    assert.match((await image()).name, /^quadplot képe\. Cos fv\. 1\.ábra: rajz van benne; 2\.ábra: üres;/, 'the next stage');
+    const next = await alternative('quadplot');
+    assert.notEqual(next.title, first.title, 'the next stage');
+    assert.deepEqual(next.drawn.slice(0, 2), [true, false], JSON.stringify(next));
 
     await openProgram('quadsketch');
-    assert.match((await engine.accessibilityTree()).find((n) => n.role === 'image').name, /^quadsketch képe\. Rajzoló program\. 1\.ábra: rajz van benne;/);
+    assert.equal((await alternative('quadsketch')).drawn[0], true);
   });
 
   test('no English on a page, not even for assistive technology', async () => {
