@@ -1,17 +1,18 @@
 // bench/web.mjs: the web pages in headless Chromium, opened from file:// (build-web/site/, made by
 // scripts/build-web): each page's open to first picture and first wait, a key to the next
 // picture on the canvas, the CPU of a waiting page, and each page's size raw and compressed.
-// Then, in each engine (Chromium, Firefox and WebKit, driven through web/test/engines.mjs), each
-// page's open to first wait and a key to the next picture, side by side. Prints Markdown tables,
+// Then in each engine (Chromium, Firefox and WebKit), each page's open to first wait and a key to
+// the next picture, side by side. Every engine is driven through web/test/engines.mjs. Prints Markdown tables,
 // as docs/performance.md has them.
 //   node bench/web.mjs [RUNS]
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { gzipSync } from 'node:zlib';
 
 import { isGraphics as graphics, namesOf } from '../web/programs.mjs';
 import { engineNames, start } from '../web/test/engines.mjs';
-import { keyCounts, pageUrl, site, startBrowser, untilWaiting } from '../web/test/support.mjs';
+import { keyCounts, site } from '../web/test/support.mjs';
 
 const runs = Number(process.argv[2] ?? 7);
 const programs = namesOf();
@@ -22,27 +23,30 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 const ms = (value) => `${value.toFixed(1)} ms`;
-const marks = (page, name) => page.evaluate((n) => performance.getEntriesByName(n).map((e) => e.startTime), name);
+const marks = (name) => browser.call((n) => performance.getEntriesByName(n).map((e) => e.startTime), name);
+// Resolves once the page has marked count pictures.
+const pictures = (count) => new Promise((resolve) => {
+  const poll = () => (performance.getEntriesByName('picture').length >= count ? resolve() : setTimeout(poll, 1));
+  poll();
+});
 
-const browser = await startBrowser();
+const browser = await start('chromium');
 
 // From the start of navigation: the first wait, and for a graphics page the frame that first
 // shows a picture.
 async function opening(name) {
   const waits = [];
-  const pictures = [];
+  const shown = [];
   for (let run = 0; run < runs; ++run) {
-    const page = await browser.context.newPage();
-    await page.goto(pageUrl(name));
-    await untilWaiting(page);
-    waits.push((await marks(page, 'wait'))[0]);
+    await browser.open(name);
+    await browser.untilWaiting();
+    waits.push((await marks('wait'))[0]);
     if (graphics(name)) {
-      await page.waitForFunction(() => performance.getEntriesByName('picture').length > 0);
-      pictures.push((await marks(page, 'picture'))[0]);
+      await browser.call(pictures, 1);
+      shown.push((await marks('picture'))[0]);
     }
-    await page.close();
   }
-  return { wait: median(waits), picture: graphics(name) ? median(pictures) : null };
+  return { wait: median(waits), picture: graphics(name) ? median(shown) : null };
 }
 
 // A key to the frame that shows the next picture, within a stage and across a stage change
@@ -51,17 +55,15 @@ async function keyToPicture(name) {
   const within = [];
   const across = [];
   for (let run = 0; run < runs; ++run) {
-    const page = await browser.context.newPage();
-    await page.goto(pageUrl(name));
+    await browser.open(name);
     for (let key = 1; key < keyCounts[name]; ++key) {
-      await untilWaiting(page);
-      await page.waitForFunction((count) => performance.getEntriesByName('picture').length >= count, key);
-      await page.keyboard.press('x');
-      await page.waitForFunction((count) => performance.getEntriesByName('picture').length >= count, key + 1);
-      const [pressed, shown] = [(await marks(page, 'key')).at(-1), (await marks(page, 'picture')).at(-1)];
+      await browser.untilWaiting();
+      await browser.call(pictures, key);
+      await browser.press('x');
+      await browser.call(pictures, key + 1);
+      const [pressed, shown] = [(await marks('key')).at(-1), (await marks('picture')).at(-1)];
       (key % 3 === 0 ? across : within).push(shown - pressed);
     }
-    await page.close();
   }
   return { within: median(within), across: median(across), presses: within.length + across.length };
 }
@@ -74,23 +76,21 @@ async function waitingCpu(name) {
 }
 
 async function waitingCpuOnce(name) {
-  const page = await browser.context.newPage();
-  await page.goto(pageUrl(name));
-  await untilWaiting(page);
+  await browser.open(name);
+  await browser.untilWaiting();
   // The page's own opening done: its first frames, and the collection of what opening left behind
   // (in the first second it can still take several ms of the 3 s).
-  await page.waitForTimeout(1500);
-  const session = await page.context().newCDPSession(page);
-  await session.send('Performance.enable');
-  const taskTime = async () => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  await sleep(1500);
+  await browser.devtools('Performance.enable');
+  const taskTime = async () => (await browser.devtools('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
   const before = await taskTime();
-  await page.waitForTimeout(3000);
+  await sleep(3000);
   const used = (await taskTime()) - before;
-  await page.close();
+  await browser.devtools('Performance.disable');
   return used * 1000;
 }
 
-console.log(`Chromium ${browser.context.browser()?.version() ?? ''}, headless; ${runs} runs a figure, each a median`);
+console.log(`${browser.version}, headless; ${runs} runs a figure, each a median`);
 console.log();
 console.log('| page | raw | gzip -9 | open to first picture | open to first wait | CPU of a 3 s wait |');
 console.log('|---|---|---|---|---|---|');
@@ -118,10 +118,6 @@ async function inEngine(engineName) {
   const engine = await start(engineName);
   const figures = {};
   const firstWait = () => performance.getEntriesByName('wait')[0].startTime;
-  const pictures = (count) => new Promise((resolve) => {
-    const poll = () => (performance.getEntriesByName('picture').length >= count ? resolve() : setTimeout(poll, 1));
-    poll();
-  });
   const keyToPicture = () => performance.getEntriesByName('picture').at(-1).startTime - performance.getEntriesByName('key').at(-1).startTime;
   for (const name of programs) {
     const waits = [];

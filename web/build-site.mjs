@@ -9,6 +9,7 @@ import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
+import { runInNewContext } from 'node:vm';
 
 import { programs } from './programs.mjs';
 
@@ -59,7 +60,12 @@ const inline = (text, tag) => {
 // comment, never inside a string.
 const script = (file) => read(join(here, file)).replace(/^[ \t]*\/\/.*\n/gm, '');
 const pageScript = script('page.js');
-const screenScript = { console: script('text-screen.js'), graphics: script('picture-screen.js') };
+// Each kind of screen is one component (its class, with its markup): the page of a program of
+// that kind holds its script, and the markup that its class gives.
+const screens = Object.fromEntries([['console', 'text-screen.js'], ['graphics', 'picture-screen.js']].map(([kind, file]) => {
+  const source = script(file);
+  return [kind, { source, markup: runInNewContext(`${source}\nScreen.markup`) }];
+}));
 const pageStyle = inline(read(join(here, 'page.css')).replace(/\/\*[^]*?\*\/\n?/g, ''), 'style');
 
 function head(title, scripts, styles) {
@@ -71,18 +77,11 @@ ${styles.map(styleTag).join('\n')}`;
 }
 
 function page({ name, kind, line }) {
-  const graphics = kind === 'graphics';
-  // The screen takes the keys while it has the focus; how, it says to assistive technology.
-  const screen = graphics
-    ? '<canvas id="screen" width="640" height="480" tabindex="0" role="img" aria-label="A program képe" aria-describedby="help" hidden></canvas>'
-    : '<pre id="screen" tabindex="0" role="log" aria-live="polite" aria-label="A program kimenete" aria-describedby="help"></pre>';
-  const help = graphics
-    ? 'A program a kép kijelölésekor kapja a billentyűket. A Tab a gombokra lép.'
-    : 'A program a kimenet kijelölésekor kapja a billentyűket. Shift és a nyilak, a Page Up, Page Down, Home, End görget. A Tab a gombokra lép.';
-  const save = graphics ? 'Kép mentése (PNG)' : 'Szöveg mentése';
+  const screen = screens[kind];
+  if (!screen) throw new Error(`programs/list.tsv: ${name}: no screen for the kind "${kind}" (known: ${Object.keys(screens).join(', ')})`);
   const scripts = [
     inline(read(modulesOf(name)), 'script'),
-    inline(`const PROGRAM = ${JSON.stringify({ name, kind })};\n${screenScript[kind]}\n${pageScript}`, 'script'),
+    inline(`const PROGRAM = ${JSON.stringify({ name, kind })};\n${screen.source}\n${pageScript}`, 'script'),
   ];
   return `<!doctype html>
 <html lang="hu">
@@ -91,13 +90,13 @@ ${head(name, scripts, [pageStyle])}
 </head>
 <body class="${kind}">
 <h1 class="visually-hidden">${escape(name)}${line ? `: ${escape(line)}` : ''}</h1>
-<main id="stage">${screen}</main>
-<p id="help" hidden>${help}</p>
+<main id="stage">${screen.markup.screen}</main>
+<p id="help" hidden>${escape(screen.markup.help)}</p>
 <pre id="report" hidden></pre>
 <footer id="bar">
 <div id="buttons">
 <button id="key" type="button" title="Egy billentyű lenyomása (Enter)">Billentyű</button>
-<button id="save" type="button">${save}</button>
+<button id="save" type="button">${escape(screen.markup.save)}</button>
 <button id="restart" type="button" hidden>Újraindítás</button>
 </div>
 <p id="status" role="status">A program indul.</p>

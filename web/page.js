@@ -1,11 +1,13 @@
 // The page around one program: it starts the program's module, gives it the keys, shows what it
-// writes (a text screen) or draws (a canvas), offers the saves, and tells when it waits and when
-// the run has ended. PROGRAM (set by the page before this script) names the program and its kind.
+// writes or draws on its screen, offers the save, and tells when it waits and when the run has
+// ended. PROGRAM (set by the page before this script) names the program and its kind.
 //
 // Screen (web/text-screen.js or web/picture-screen.js, put before this script) is the page's
-// kind of screen: one object with the same few calls (write or show, clear, settle, keyBytes …),
-// so that the page's life cycle below knows nothing of the kind. The program runs on the page's
-// thread and only yields at a wait: the screen is brought up to date and announced then.
+// kind of screen, a component with the same few members: its markup (static markup, which
+// web/build-site.mjs puts into the page), the calls the program makes into it (static calls,
+// platform/web/page.h lists them all), write, settle, reset, keyBytes, scroll, saved and text.
+// The page's life cycle below knows nothing of the kind. The program runs on the page's thread
+// and only yields at a wait: the screen is brought up to date and announced then.
 //
 // The marks "key", "wait" and "picture" of the page's performance timeline time a key's arrival,
 // the start of each wait and the frame that first shows each picture (bench/web.mjs reads them).
@@ -29,17 +31,17 @@
   // A typed character: a key whose name is one character (not "Enter", "Shift", "Dead" …).
   const typedCharacter = (event) => ([...event.key].length === 1 ? event.key : null);
 
-  let run = null; // the run in progress or ended: its keys, its transcript, its module
+  let run = null; // the run in progress or ended: its keys, its module
 
-  // One run of the program: a fresh module, its own keys and transcript.
+  // One run of the program: a fresh module and its own keys.
   class Run {
     constructor() {
       this.keys = [];
       this.arrived = null; // resolves the program's wait for a key
-      this.transcript = []; // the bytes written to standard output
       this.waits = 0; // the waits so far
       this.ended = false;
-      const current = () => run === this; // a run replaced by a restart no longer shows anything
+      // The program's calls into the page (Module.page): the run's own, and its screen's, which a
+      // run replaced by a restart no longer makes.
       this.host = {
         output: (fd, bytes) => this.output(fd, bytes),
         takeKeys: (count) => this.keys.splice(0, count),
@@ -48,12 +50,8 @@
           await this.keysArrived();
           return this.keys.shift();
         },
-        clearScreen: () => current() && screen.clear(),
-        caption: (...args) => current() && screen.caption(...args),
-        showPicture: (pixels, colours) => current() && screen.show(pixels, colours),
-        openWindow: () => current() && screen.openWindow(),
-        closeWindow: () => current() && screen.closeWindow(),
       };
+      for (const call of Screen.calls) this.host[call] = (...args) => run === this && screen[call](...args);
     }
 
     keysArrived() {
@@ -76,15 +74,11 @@
       }
     }
 
+    // What the screen does not show goes into the report below it.
     output(fd, bytes) {
-      if (run !== this) return;
-      if (kind === 'graphics') { // a graphics program writes only a run-time error's report
-        report.hidden = false;
-        report.textContent += new TextDecoder().decode(bytes);
-        return;
-      }
-      screen.write(bytes);
-      if (fd === 1) this.transcript.push(bytes); // a copy of its own, out of the module's memory
+      if (run !== this || screen.write(fd, bytes)) return;
+      report.hidden = false;
+      report.textContent += new TextDecoder().decode(bytes);
     }
   }
 
@@ -136,12 +130,9 @@
 
   saveButton.addEventListener('click', () => {
     // At once, inside the click: a browser lets a page start a download only then.
-    if (kind === 'graphics') download(screen.saveUrl(), `${name}.png`);
-    else {
-      const url = URL.createObjectURL(new Blob(run.transcript, { type: 'text/plain;charset=utf-8' }));
-      download(url, `${name}.txt`);
-      setTimeout(() => URL.revokeObjectURL(url), 60000);
-    }
+    const { url, fileName } = screen.saved();
+    download(url, fileName);
+    setTimeout(() => URL.revokeObjectURL(url), 60000); // a blob's; a data: URL stays as it is
   });
 
   function download(url, fileName) {
@@ -200,7 +191,7 @@
   window.program = {
     name,
     kind,
-    // The text screen's lines as the page shows them.
+    // The screen's text as the page shows it (a picture's: its text alternative), in lines.
     screenLines() {
       const lines = screen.text().split('\n');
       while (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();

@@ -1,41 +1,58 @@
-// The graphics programs' screen (one of the page's two kinds; web/page.js runs the page around
-// it).
+// The graphics programs' screen, one of the page's two kinds of screen: its markup, the calls the
+// program makes into it, its keys, its save and its text alternative (web/page.js runs the page
+// around it; web/build-site.mjs puts its markup into the page).
 'use strict';
 
-// The graphics programs' screen: the 640 × 480 picture on a canvas, with a text alternative
-// made from the texts the program drew and the panels it has drawn into.
+// The picture the program draws, on a canvas, with a text alternative made from the texts the
+// program drew and the panels it has drawn into. Its size and the keys that type no character
+// come from the program when it opens its window.
 class PictureScreen {
-  static width = 640;
-  static height = 480;
-
-  // The keys a graphics program reads that type no character: a character, or a zero and the
-  // PC scan code. (Tab moves the focus and never reaches the program.)
-  static keys = {
-    Enter: [13], Escape: [27], Backspace: [8],
-    F1: [0, 59], F2: [0, 60], F3: [0, 61], F4: [0, 62], F5: [0, 63], F6: [0, 64], F7: [0, 65],
-    F8: [0, 66], F9: [0, 67], F10: [0, 68], F11: [0, 133], F12: [0, 134],
-    Home: [0, 71], ArrowUp: [0, 72], PageUp: [0, 73], ArrowLeft: [0, 75], ArrowRight: [0, 77],
-    End: [0, 79], ArrowDown: [0, 80], PageDown: [0, 81], Insert: [0, 82], Delete: [0, 83],
+  // The page's parts of this kind. The screen takes the keys while it has the focus; how, it
+  // says to assistive technology.
+  static markup = {
+    screen: '<canvas id="screen" tabindex="0" role="img" aria-label="A program képe" aria-describedby="help" hidden></canvas>',
+    help: 'A program a kép kijelölésekor kapja a billentyűket. A Tab a gombokra lép.',
+    save: 'Kép mentése (PNG)',
   };
+
+  // The calls the program makes into this screen (platform/web/page.h).
+  static calls = ['openWindow', 'closeWindow', 'caption', 'showPicture'];
 
   constructor(canvas, { name, stage }) {
     this.canvas = canvas;
     this.name = name;
     this.stage = stage;
     this.context = canvas.getContext('2d', { alpha: false });
-    this.image = this.context.createImageData(PictureScreen.width, PictureScreen.height);
-    this.rgba = new Uint32Array(this.image.data.buffer);
+    this.keys = {}; // the characters of the keys that type none, by KeyboardEvent.key
     this.captions = []; // the texts of the picture coming next
     this.open = false;
     new ResizeObserver(() => this.fit()).observe(stage);
     this.fit();
   }
 
+  // The window opens: a black picture of the program's size, and its keys.
+  openWindow(width, height, keys) {
+    if (width !== this.canvas.width || height !== this.canvas.height || !this.image) {
+      this.canvas.width = width;
+      this.canvas.height = height;
+      this.image = this.context.createImageData(width, height);
+      this.rgba = new Uint32Array(this.image.data.buffer);
+      this.fit();
+    }
+    this.keys = keys;
+    this.context.fillStyle = '#000';
+    this.context.fillRect(0, 0, width, height);
+    this.canvas.setAttribute('aria-label', `${this.name} képe: üres.`);
+    this.open = true;
+  }
+
+  closeWindow() { this.open = false; }
+
   caption(text, wholeScreen, drawnInto) { this.captions.push({ text, wholeScreen, drawnInto }); }
 
-  show(pixels, colours) {
-    const mapped = new Uint32Array(16);
-    for (let c = 0; c < 16; ++c) {
+  showPicture(pixels, colours) {
+    const mapped = new Uint32Array(colours.length);
+    for (let c = 0; c < colours.length; ++c) {
       const rgb = colours[c];
       mapped[c] = 0xff000000 | (rgb & 0xff) << 16 | (rgb & 0xff00) | (rgb >> 16 & 0xff); // RGBA in memory
     }
@@ -56,14 +73,9 @@ class PictureScreen {
     this.captions = [];
   }
 
-  openWindow() {
-    this.context.fillStyle = '#000';
-    this.context.fillRect(0, 0, PictureScreen.width, PictureScreen.height);
-    this.canvas.setAttribute('aria-label', `${this.name} képe: üres.`);
-    this.open = true;
-  }
-
-  closeWindow() { this.open = false; }
+  // A graphics program writes only a run-time error's report: the page shows it apart from the
+  // picture.
+  write() { return false; }
 
   // The window opens and closes within the program's run; the page follows at a wait, so that
   // the canvas keeps the focus from one stage to the next.
@@ -80,21 +92,23 @@ class PictureScreen {
   // the largest scale that fits, still nearest-neighbour (its uneven pixels are too small to
   // see there); where not even 1 fits, scaled down smoothly, so that no one-pixel line is lost.
   fit() {
+    const { width, height } = this.canvas;
     const ratio = window.devicePixelRatio || 1;
     const room = this.stage.getBoundingClientRect();
     const padding = 2 * parseFloat(getComputedStyle(this.stage).paddingLeft || '0');
-    const fitting = Math.min((room.width - padding) / PictureScreen.width, (room.height - padding) / PictureScreen.height);
+    const fitting = Math.min((room.width - padding) / width, (room.height - padding) / height);
     const whole = Math.floor(fitting * ratio + 1e-9);
     const scale = whole >= 2 || (whole === 1 && ratio < 2) ? whole / ratio : Math.max(fitting, 0.05);
-    this.canvas.style.width = `${PictureScreen.width * scale}px`;
-    this.canvas.style.height = `${PictureScreen.height * scale}px`;
+    this.canvas.style.width = `${width * scale}px`;
+    this.canvas.style.height = `${height * scale}px`;
     this.canvas.style.imageRendering = scale * ratio >= 1 ? '' : 'auto';
     this.canvas.dataset.scale = String(scale * ratio); // device pixels per picture pixel
   }
 
-  // The characters a graphics program reads for a key (character: the one it types, or null).
+  // The characters a graphics program reads for a key (character: the one it types, or null):
+  // those the program gave for a key that types none, or the typed character's in code page 437.
   keyBytes(event, character, module) {
-    const bytes = PictureScreen.keys[event.key];
+    const bytes = this.keys[event.key];
     if (bytes) return bytes;
     if (!character) return null;
     const codePoint = character.codePointAt(0);
@@ -104,7 +118,11 @@ class PictureScreen {
 
   scroll() { return false; }
 
-  saveUrl() { return this.canvas.toDataURL('image/png'); }
+  // The file the save button gives: the picture as a PNG.
+  saved() { return { url: this.canvas.toDataURL('image/png'), fileName: `${this.name}.png` }; }
+
+  // The text alternative, as assistive technology gets it.
+  text() { return this.canvas.getAttribute('aria-label'); }
 }
 
 const Screen = PictureScreen;

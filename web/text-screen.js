@@ -1,5 +1,6 @@
-// The console programs' screen (one of the page's two kinds; web/page.js runs the page around
-// it).
+// The console programs' screen, one of the page's two kinds of screen: its markup, the calls the
+// program makes into it, its keys, its save and its text alternative (web/page.js runs the page
+// around it; web/build-site.mjs puts its markup into the page).
 'use strict';
 
 // The console programs' screen: 80 columns of text in a scrolling box, as a terminal shows
@@ -8,6 +9,17 @@
 // the page in one piece, which a screen reader announces once (the box is a polite log).
 class TextScreen {
   static columns = 80;
+
+  // The page's parts of this kind. The screen takes the keys while it has the focus; how, it
+  // says to assistive technology.
+  static markup = {
+    screen: '<pre id="screen" tabindex="0" role="log" aria-live="polite" aria-label="A program kimenete" aria-describedby="help"></pre>',
+    help: 'A program a kimenet kijelölésekor kapja a billentyűket. Shift és a nyilak, a Page Up, Page Down, Home, End görget. A Tab a gombokra lép.',
+    save: 'Szöveg mentése',
+  };
+
+  // The calls the program makes into this screen (platform/web/page.h).
+  static calls = ['clearScreen'];
 
   // What a terminal sends for the keys that type no character.
   static keys = {
@@ -18,21 +30,26 @@ class TextScreen {
     F8: '\x1b[19~', F9: '\x1b[20~', F10: '\x1b[21~', F11: '\x1b[23~', F12: '\x1b[24~',
   };
 
-  constructor(element) {
+  constructor(element, { name }) {
     this.element = element;
+    this.name = name;
     this.encoder = new TextEncoder();
-    this.clear();
+    this.transcript = []; // the bytes written to standard output since the reset
+    this.clearScreen();
     this.shown = ''; // the text in the page
   }
 
-  clear() {
+  clearScreen() {
     this.decoder = new TextDecoder(); // a character split between two writes is joined
     this.lines = [''];
     this.column = 0;
   }
 
-  write(bytes) {
+  // The screen shows what the program writes to either stream; the save holds standard output.
+  write(fd, bytes) {
     for (const character of this.decoder.decode(bytes, { stream: true })) this.put(character);
+    if (fd === 1) this.transcript.push(bytes); // a copy of its own, out of the module's memory
+    return true;
   }
 
   put(character) {
@@ -79,7 +96,8 @@ class TextScreen {
   }
 
   reset() {
-    this.clear();
+    this.transcript = [];
+    this.clearScreen();
     this.settle();
   }
 
@@ -108,6 +126,13 @@ class TextScreen {
     return true;
   }
 
+  // The file the save button gives: what the program has written to standard output.
+  saved() {
+    const url = URL.createObjectURL(new Blob(this.transcript, { type: 'text/plain;charset=utf-8' }));
+    return { url, fileName: `${this.name}.txt` };
+  }
+
+  // The text as the page shows it, which is its own text alternative.
   text() { return this.element.textContent; }
 }
 

@@ -5,40 +5,32 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "platform/graph/keys.h"
 #include "platform/utf8.h"
 
 namespace graph::sdl_keys {
 namespace {
 
-struct Special {
+// SDL's keys by the names the table of special keys (keys.h) gives them.
+struct Named {
     SDL_Keycode key;
-    int code;    // the character, or the scan code after a zero
-    bool extended;
+    std::string_view name;
 };
 
-constexpr Special specials[] = {
-    {SDLK_RETURN, 13, false}, {SDLK_KP_ENTER, 13, false}, {SDLK_ESCAPE, 27, false},
-    {SDLK_BACKSPACE, 8, false}, {SDLK_TAB, 9, false},
-    {SDLK_F1, 59, true}, {SDLK_F2, 60, true}, {SDLK_F3, 61, true}, {SDLK_F4, 62, true},
-    {SDLK_F5, 63, true}, {SDLK_F6, 64, true}, {SDLK_F7, 65, true}, {SDLK_F8, 66, true},
-    {SDLK_F9, 67, true}, {SDLK_F10, 68, true}, {SDLK_F11, 133, true}, {SDLK_F12, 134, true},
-    {SDLK_HOME, 71, true}, {SDLK_UP, 72, true}, {SDLK_PAGEUP, 73, true}, {SDLK_LEFT, 75, true},
-    {SDLK_RIGHT, 77, true}, {SDLK_END, 79, true}, {SDLK_DOWN, 80, true}, {SDLK_PAGEDOWN, 81, true},
-    {SDLK_INSERT, 82, true}, {SDLK_DELETE, 83, true},
+constexpr Named names[] = {
+    {SDLK_RETURN, "Enter"}, {SDLK_KP_ENTER, "Enter"}, {SDLK_ESCAPE, "Escape"}, {SDLK_BACKSPACE, "Backspace"},
+    {SDLK_TAB, "Tab"}, {SDLK_F1, "F1"}, {SDLK_F2, "F2"}, {SDLK_F3, "F3"}, {SDLK_F4, "F4"}, {SDLK_F5, "F5"},
+    {SDLK_F6, "F6"}, {SDLK_F7, "F7"}, {SDLK_F8, "F8"}, {SDLK_F9, "F9"}, {SDLK_F10, "F10"}, {SDLK_F11, "F11"},
+    {SDLK_F12, "F12"}, {SDLK_HOME, "Home"}, {SDLK_UP, "ArrowUp"}, {SDLK_PAGEUP, "PageUp"},
+    {SDLK_LEFT, "ArrowLeft"}, {SDLK_RIGHT, "ArrowRight"}, {SDLK_END, "End"}, {SDLK_DOWN, "ArrowDown"},
+    {SDLK_PAGEDOWN, "PageDown"}, {SDLK_INSERT, "Insert"}, {SDLK_DELETE, "Delete"},
 };
 
 }  // namespace
 
 int key_bytes(std::int32_t sdl_keycode, char out[2]) {
-    for (const Special& s : specials) {
-        if (s.key != sdl_keycode) continue;
-        if (!s.extended) {
-            out[0] = char(s.code);
-            return 1;
-        }
-        out[0] = 0;
-        out[1] = char(s.code);
-        return 2;
+    for (const Named& n : names) {
+        if (n.key == sdl_keycode) return keys::bytes_of(n.name, out);
     }
     return 0;
 }

@@ -1,28 +1,17 @@
 // The window in a web page: the picture on a canvas in the page, keys from the page. The program
 // runs on the page's thread, so the picture reaches the canvas only when the program waits for a
-// key (or ends), which is when the page gets to show it. Needs the page's calls (web/page.js).
+// key (or ends), which is when the page gets to show it. Needs the page's calls (page.h).
 #include <emscripten.h>
 
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 #include "platform/cp437.h"
 #include "platform/graph/core.h"
 #include "platform/graph/graph.h"
-
-// The picture (size colour numbers) and the palette (count colours as 0xRRGGBB).
-EM_JS(void, web_show_picture, (const std::uint8_t* pixels, int size, const std::uint32_t* colours, int count), {
-    Module["page"].showPicture(HEAPU8.subarray(pixels, pixels + size), HEAPU32.slice(colours >> 2, (colours >> 2) + count));
-});
-// One text drawn on the picture (UTF-8), told to the page before the picture it belongs to:
-// whether it is a title, and whether its panel has been drawn into.
-EM_JS(void, web_caption, (const char* text, int length, int whole_screen, int drawn_into), {
-    Module["page"].caption(new TextDecoder().decode(HEAPU8.subarray(text, text + length)), !!whole_screen, !!drawn_into);
-});
-EM_JS(void, web_open_window, (), { Module["page"].openWindow(); });
-EM_JS(void, web_close_window, (), { Module["page"].closeWindow(); });
-
-// The next key's character; waits until the page has one.
-EM_ASYNC_JS(int, web_next_key, (), { return await Module["page"].nextKey(); });
+#include "platform/graph/keys.h"
+#include "platform/web/page.h"
 
 // The CP437 byte of a typed character for the page, -1 when code page 437 has none.
 extern "C" EMSCRIPTEN_KEEPALIVE int web_cp437_byte(int code_point) { return cp437::from_unicode(char32_t(code_point)); }
@@ -40,7 +29,7 @@ void tell_captions() {
         char utf8[255 * 3 + 1];  // three bytes a character at most, and room for to_utf8's fourth
         std::size_t length = 0;
         for (char byte : captions[i].text) length += cp437::to_utf8(static_cast<unsigned char>(byte), utf8 + length);
-        web_caption(utf8, int(length), captions[i].whole_screen, captions[i].drawn_into);
+        page::caption({utf8, length}, captions[i].whole_screen, captions[i].drawn_into);
     }
 }
 
@@ -50,9 +39,43 @@ void show() {
     tell_captions();
     std::uint32_t colours[core::colour_count];
     for (int i = 0; i < core::colour_count; ++i) colours[i] = core::rgb(i);
-    web_show_picture(core::pixels(), core::width * core::height, colours, core::colour_count);
+    page::show_picture(core::pixels(), core::width * core::height, colours, core::colour_count);
     shown_generation = generation;
 }
+
+// Every special key's entry fits the room KeysJson gives it.
+static_assert([] {
+    for (const keys::Special& key : keys::specials) {
+        if (key.name.size() > 10 || key.code < 0 || key.code > 255) return false;
+    }
+    return true;
+}());
+
+// The special keys' characters by their names, as the page reads them: {"Enter":[13],"F1":[0,59], …}.
+class KeysJson {
+public:
+    constexpr KeysJson() {
+        for (const keys::Special& key : keys::specials) {
+            put(length_ == 0 ? "{\"" : ",\"");
+            put(key.name);
+            put(key.extended ? "\":[0," : "\":[");
+            if (key.code >= 100) text_[length_++] = char('0' + key.code / 100);
+            if (key.code >= 10) text_[length_++] = char('0' + key.code / 10 % 10);
+            text_[length_++] = char('0' + key.code % 10);
+            put("]");
+        }
+        put("}");
+    }
+    constexpr std::string_view text() const { return {text_, length_}; }
+
+private:
+    constexpr void put(std::string_view part) {
+        for (char c : part) text_[length_++] = c;
+    }
+    char text_[std::size(keys::specials) * 24 + 2] = {};  // a name of 10 characters at most, and 3 digits
+    std::size_t length_ = 0;
+};
+constexpr KeysJson keys_json;
 
 }  // namespace
 
@@ -62,8 +85,10 @@ int run_program(void (*main_procedure)()) {
     return 0;
 }
 
-void backend::open_window() { web_open_window(); }
-void backend::close_window() { web_close_window(); }
+void backend::open_window() {
+    page::open_window(core::width, core::height, keys_json.text());
+}
+void backend::close_window() { page::close_window(); }
 
 }  // namespace graph
 
@@ -72,7 +97,7 @@ namespace wincrt {
 // The picture as drawn so far is on the canvas before the wait begins.
 char ReadKey() {
     if (graph::core::window_open()) graph::show();
-    return char(web_next_key());
+    return char(page::next_key());
 }
 
 }  // namespace wincrt

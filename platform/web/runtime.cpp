@@ -1,19 +1,14 @@
 // The run-time system in a web page: the standard streams go to the page, code addresses are
 // offsets in the WebAssembly module, and a stop ends the program's run in the page.
-#include <emscripten.h>
 #include <unistd.h>
 
 #include "platform/host.h"
-
-// The page takes the bytes of standard output (1) or standard error (2).
-EM_JS(void, web_output, (int fd, const char* data, int length), {
-    Module["page"].output(fd, HEAPU8.slice(data, data + length));
-});
+#include "platform/web/page.h"
 
 namespace host {
 
 bool write_all(int fd, std::string_view text) {
-    web_output(fd, text.data(), int(text.size()));
+    page::output(fd, text);
     return true;
 }
 

@@ -1,19 +1,36 @@
-// The three browser engines behind the same few verbs, so that one test runs unchanged in each:
-// Chromium and Firefox through puppeteer-core (Chromium over the DevTools protocol, Firefox over
-// WebDriver BiDi), WebKit through Debian's WebKitWebDriver and its MiniBrowser, spoken to in
-// classic WebDriver over HTTP, on an Xvfb display of its own.
+// The one driver of the web tests: the three browser engines behind the same verbs, so that one
+// test runs unchanged in each. Chromium and Firefox through puppeteer-core (Chromium over the
+// DevTools protocol, Firefox over WebDriver BiDi), WebKit through Debian's WebKitWebDriver and its
+// MiniBrowser, spoken to in classic WebDriver over HTTP, on an Xvfb display of its own.
 //
 //   const engine = await start('firefox');
 //   await engine.open('quadplot');            // a program's page, or a URL
 //   await engine.untilWaiting();              // true: it waits for a key; false: it has ended
-//   await engine.press('ArrowUp');            // a real key event, as KeyboardEvent.key names it
+//   await engine.press('ArrowUp');            // a real key event, as KeyboardEvent.key names it,
+//   await engine.press('Shift+Tab');          //   with modifiers before it
+//   await engine.type('kkk');                 // a key for each character
 //   await engine.click('key');                // a click on the element of that id
 //   await engine.pixels();                    // the canvas: { width, height, data } (RGBA)
-//   await engine.screenLines();               // the text screen's lines
+//   await engine.screenLines();               // the screen's text, in lines
+//   await engine.exitStatus();                // the run's exit status, null while it runs
+//   await engine.visible('report');           // whether the element of that id is in view
+//   await engine.text('status');              // its text
 //   await engine.save();                      // the bytes of the file #save downloads
+//   await engine.download(() => …);           // { name, bytes } of the file an action downloads
 //   await engine.errors();                    // the page's uncaught errors and console errors
 //   await engine.setSize(1366, 768);          // the page's viewport, in CSS pixels
+//   await engine.call(fn, ...args);           // fn run in the page, its (awaited) result
 //   await engine.close();
+//
+// What only Chromium can do, through the same engine (elsewhere these verbs throw):
+//
+//   await engine.open('fittrace', { device: 'small phone' });  // a device's screen and touch
+//   await engine.tap('key');                  // a tap on a touch screen
+//   await engine.accessibilityTree();         // the tree a screen reader gets
+//   await engine.devtools(method, params);    // a DevTools call for the page
+//   await engine.browserDevtools(method, params);  // … for the browser
+//   await engine.requests();                  // the requests the page made beyond its own file
+//   await engine.behindAnotherTab(200);       // another tab in front for 200 ms
 //
 // Every engine uses the browser Debian ships; nothing is downloaded.
 import { spawn } from 'node:child_process';
@@ -25,7 +42,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 
 import puppeteer from 'puppeteer-core';
 
-import { chromiumFlags, chromiumPath, downloadingProfile, pageUrl } from './support.mjs';
+import { devices, pageUrl } from './support.mjs';
 
 export const engineNames = ['chromium', 'firefox', 'webkit'];
 
@@ -38,7 +55,7 @@ export function chosenEngines() {
 }
 
 const executables = {
-  chromium: () => chromiumPath,
+  chromium: () => process.env.CHROMIUM ?? '/usr/bin/chromium',
   firefox: () => process.env.FIREFOX ?? '/usr/bin/firefox-esr',
   webkitDriver: () => process.env.WEBKIT_WEBDRIVER ?? '/usr/bin/WebKitWebDriver',
   // MiniBrowser lives beside the WebKitGTK library's helpers, in a folder named after its API
@@ -56,12 +73,27 @@ const executables = {
   },
 };
 
+const chromiumFlags = [
+  '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+];
+
+// A Chromium profile in folder that allows several downloads from one page without asking, as a
+// teacher who saves several pictures allows them once.
+function downloadingProfile(folder) {
+  mkdirSync(join(folder, 'Default'), { recursive: true });
+  writeFileSync(join(folder, 'Default/Preferences'),
+    JSON.stringify({ profile: { default_content_setting_values: { automatic_downloads: 1 } } }));
+  return folder;
+}
+
 const target = (page) => (/^[a-z]+:/.test(page) ? page : pageUrl(page));
 
 // The files a browser writes while a download is still on its way.
 const partial = (file) => /\.(part|crdownload|download)$/.test(file) || file.startsWith('.');
 
-// The one file that has come into folder, once complete; the folder is emptied for the next.
+// The one file that has come into folder, once complete: its name and bytes; the folder is
+// emptied for the next.
 async function downloaded(folder, engine, started, timeout = 15000) {
   const end = Date.now() + timeout;
   for (;;) {
@@ -74,10 +106,10 @@ async function downloaded(folder, engine, started, timeout = 15000) {
       if (statSync(path).size === size) {
         const bytes = readFileSync(path);
         rmSync(path);
-        return bytes;
+        return { name: files[0], bytes };
       }
     }
-    if (Date.now() > end) throw new Error(`${engine}: no download within ${timeout} ms of the save (${started}); in ${folder}: ${files.join(', ') || 'nothing'}`);
+    if (Date.now() > end) throw new Error(`${engine}: no download within ${timeout} ms of ${started}; in ${folder}: ${files.join(', ') || 'nothing'}`);
     await sleep(20);
   }
 }
@@ -105,6 +137,14 @@ const inPage = {
     return { width: canvas.width, height: canvas.height, base64: btoa(binary) };
   },
   screenLines: () => window.program.screenLines(),
+  exitStatus: () => document.getElementById('status').dataset.exit ?? null,
+  // Whether the element of that id takes room on the page and is not made invisible.
+  visible: (id) => {
+    const element = document.getElementById(id);
+    const box = element.getBoundingClientRect();
+    return box.width > 0 && box.height > 0 && getComputedStyle(element).visibility !== 'hidden';
+  },
+  text: (id) => document.getElementById(id).textContent,
   viewport: () => ({ width: window.innerWidth, height: window.innerHeight }),
   // A recorder of the page's errors, for an engine whose driver does not report them: uncaught
   // errors, unhandled rejections and console.error, kept in the page.
@@ -124,9 +164,15 @@ const inPage = {
   recordedErrors: () => window.__engineErrors ?? ['the error recorder is missing'],
 };
 
+// What only Chromium can do: elsewhere each of these verbs says so.
+const chromiumOnly = ['tap', 'accessibilityTree', 'devtools', 'browserDevtools', 'requests', 'behindAnotherTab'];
+
 // Verbs built on the engine's own few: call(fn, ...args) runs fn in the page and returns its
-// (awaited) result.
+// (awaited) result; download(action) gives the file that action downloads.
 function withCommonVerbs(engine) {
+  for (const verb of chromiumOnly) {
+    engine[verb] ??= async () => { throw new Error(`only Chromium can do this (${verb})`); };
+  }
   return Object.assign(engine, {
     untilWaiting: (timeout = 20000) => engine.call(inPage.untilWaiting, timeout),
     async pixels() {
@@ -134,7 +180,14 @@ function withCommonVerbs(engine) {
       return { width, height, data: Buffer.from(base64, 'base64') };
     },
     screenLines: () => engine.call(inPage.screenLines),
+    exitStatus: () => engine.call(inPage.exitStatus),
+    visible: (id) => engine.call(inPage.visible, id),
+    text: (id) => engine.call(inPage.text, id),
     viewport: () => engine.call(inPage.viewport),
+    async save() { return (await engine.download(() => engine.click('save'))).bytes; },
+    async type(text) {
+      for (const character of text) await engine.press(character);
+    },
     // Presses key at every wait until the program ends; the number of presses.
     async pressUntilEnd(press = () => engine.press('x')) {
       let presses = 0;
@@ -147,6 +200,14 @@ function withCommonVerbs(engine) {
   });
 }
 
+// A key with its modifiers, as "Shift+Tab" or "Control+a" names it: the modifiers, then the key.
+const chord = (keys) => {
+  const parts = keys.length > 1 ? keys.split('+') : [keys];
+  return { modifiers: parts.slice(0, -1), key: parts.at(-1) || '+' };
+};
+
+const defaultSize = { width: 1024, height: 768, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
+
 // Chromium and Firefox: puppeteer-core drives both, the one over the DevTools protocol, the
 // other over WebDriver BiDi. Downloads go to a folder of the engine's own.
 async function startPuppeteer(name) {
@@ -158,7 +219,7 @@ async function startPuppeteer(name) {
     const profile = downloadingProfile(join(folder, 'profile'));
     browser = await puppeteer.launch({
       browser: 'chrome', executablePath: executables.chromium(), headless: true, userDataDir: profile,
-      args: chromiumFlags.filter((flag) => flag !== '--headless'), defaultViewport: null,
+      args: chromiumFlags, defaultViewport: null,
     });
     await browser.defaultBrowserContext().setDownloadBehavior({ policy: 'allow', downloadPath: downloads });
   } else {
@@ -177,30 +238,84 @@ async function startPuppeteer(name) {
     });
   }
   const [page = await browser.newPage()] = await browser.pages();
-  await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
+  let size = defaultSize;
+  await page.setViewport(size);
   let errors = [];
+  let requests = [];
+  let opened = null; // the URL last opened
   page.on('pageerror', (error) => errors.push(`uncaught: ${error?.message ?? error}`));
   page.on('console', (message) => { if (message.type() === 'error') errors.push(`console.error: ${message.text()}`); });
-  return withCommonVerbs({
+  if (name === 'chromium') page.on('request', (request) => { if (request.url() !== opened) requests.push(request.url()); });
+  // The DevTools sessions of the page and of the browser, each opened at its first call.
+  const sessions = {};
+  const session = (which, open) => { sessions[which] ??= open(); return sessions[which]; };
+  const engine = {
     name,
-    async open(program) {
+    version: await browser.version(),
+    // The page opened as on a device (support.mjs's devices; Chromium only), or at the engine's
+    // own size; a change of device first leaves the page, which would be loaded again otherwise.
+    async open(program, { device = null } = {}) {
+      if (device && name !== 'chromium') throw new Error('only Chromium can do this (a device)');
+      if (device && !devices[device]) throw new Error(`no device ${device}`);
+      const d = devices[device];
+      const wanted = !d ? defaultSize : {
+        ...d.viewport, deviceScaleFactor: d.deviceScaleFactor ?? 1, isMobile: !!d.isMobile, hasTouch: !!d.hasTouch,
+      };
+      if (JSON.stringify(wanted) !== JSON.stringify(size)) {
+        await page.goto('about:blank');
+        await page.setViewport(wanted);
+        size = wanted;
+      }
       errors = [];
-      await page.goto(target(program), { waitUntil: 'load' });
+      requests = [];
+      opened = target(program);
+      await page.goto(opened, { waitUntil: 'load' });
     },
     call: (fn, ...args) => page.evaluate(fn, ...args),
-    press: (key) => page.keyboard.press(key),
+    async press(keys) {
+      const { modifiers, key } = chord(keys);
+      for (const modifier of modifiers) await page.keyboard.down(modifier);
+      await page.keyboard.press(key);
+      for (const modifier of modifiers.reverse()) await page.keyboard.up(modifier);
+    },
     click: (id) => page.click(`#${id}`),
-    async save() {
-      await page.click('#save');
-      return downloaded(downloads, name, 'a click on #save');
+    async download(action) {
+      await action();
+      return downloaded(downloads, name, String(action));
     },
     errors: async () => [...errors],
-    setSize: (width, height) => page.setViewport({ width, height, deviceScaleFactor: 1 }),
+    async setSize(width, height) {
+      size = { ...size, width, height };
+      await page.setViewport(size);
+    },
+    tap: (id) => page.tap(`#${id}`),
+    // Each node that is not ignored: its role, name, the text of its static text below it, and
+    // its live region's politeness.
+    async accessibilityTree() {
+      const { nodes } = await engine.devtools('Accessibility.getFullAXTree');
+      const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+      const text = (node) => (node.role?.value === 'StaticText' ? node.name.value : (node.childIds ?? []).map((id) => text(byId.get(id))).join(''));
+      return nodes.filter((n) => !n.ignored).map((n) => ({ role: n.role?.value, name: n.name?.value ?? '', text: text(n),
+        live: n.properties?.find((p) => p.name === 'live')?.value.value }));
+    },
+    devtools: async (method, params) => (await session('page', () => page.createCDPSession())).send(method, params),
+    browserDevtools: async (method, params) => (await session('browser', () => browser.target().createCDPSession())).send(method, params),
+    requests: async () => [...requests],
+    async behindAnotherTab(ms) {
+      const other = await browser.newPage();
+      await other.bringToFront();
+      await other.goto('about:blank');
+      await sleep(ms);
+      await page.bringToFront();
+      await other.close();
+    },
     async close() {
       await browser.close();
       rmSync(folder, { recursive: true, force: true });
     },
-  });
+  };
+  for (const verb of chromiumOnly) if (name !== 'chromium') delete engine[verb];
+  return withCommonVerbs(engine);
 }
 
 // The keys WebDriver sends by code point (its "normalised key values"), by KeyboardEvent.key.
@@ -317,21 +432,26 @@ async function startWebKit() {
       // The error recorder goes in once the page has loaded (classic WebDriver runs no script
       // before the page's own): an error thrown while the page loads is not in it, but the
       // page's report of a failed start is (see #report).
-      async open(program) {
+      async open(program, { device = null } = {}) {
+        if (device) throw new Error('only Chromium can do this (a device)');
         await command('POST', '/url', { url: target(program) });
         await call(inPage.recordErrors);
       },
       call,
-      async press(key) {
-        const value = webdriverKeys[key] ?? key;
+      async press(keys) {
+        const { modifiers, key } = chord(keys);
+        const values = [...modifiers, key].map((k) => webdriverKeys[k] ?? k);
         await command('POST', '/actions', {
-          actions: [{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value }, { type: 'keyUp', value }] }],
+          actions: [{ type: 'key', id: 'keyboard', actions: [
+            ...values.map((value) => ({ type: 'keyDown', value })),
+            ...values.reverse().map((value) => ({ type: 'keyUp', value })),
+          ] }],
         });
       },
       click: async (id) => command('POST', `/element/${await element(id)}/click`, {}),
-      async save() {
-        await engine.click('save');
-        return downloaded(downloads, 'webkit', 'a click on #save');
+      async download(action) {
+        await action();
+        return downloaded(downloads, 'webkit', String(action));
       },
       errors: () => call(inPage.recordedErrors),
       // The window's outer size less what the viewport shows of it is MiniBrowser's frame.

@@ -1,103 +1,17 @@
-// The five pages in each browser engine (WEB_ENGINES: "chromium firefox webkit" by default),
-// through the same verbs (engines.mjs): every picture against its golden screen, every text
-// screen against the native program's output up to that wait, the saves byte for byte, the keys
-// each program takes from the keyboard and from the key button, the end and a restart, the page
-// at a laptop's sizes, and no error in the page. One run of each program checks all of it.
+// The pages in each browser engine (WEB_ENGINES: "chromium firefox webkit" by default), through
+// the same verbs (engines.mjs): every picture against its golden screen, every text screen
+// against the expected transcript up to that wait, the saves byte for byte, the keys each program
+// takes from the keyboard, typed ahead and from the key button, the end and a restart, the page
+// at a laptop's sizes, and no error in the page. Every program programs/list.tsv lists is run.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { closeSync, mkdtempSync, openSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 
-import pngjs from 'pngjs';
-
 import { chosenEngines, start } from './engines.mjs';
 import {
-  golden, indexUrl, keyCounts, nativeOutput, nativePrograms, screenLinesOf, unreachableColumns, within,
+  assertPicture, decodePng, expectedTranscript, golden, indexUrl, keyCounts, screenLinesOf, unreachableColumns, within,
 } from './support.mjs';
-
-const { PNG } = pngjs;
-
-// A PNG's pixels as RGBA bytes, decoded in node (pngjs), apart from any browser.
-function decodePng(png, what) {
-  try {
-    const { width, height, data } = PNG.sync.read(png);
-    return { width, height, data };
-  } catch (error) {
-    throw new Error(`${what}: not a PNG that can be read: ${error.message}`);
-  }
-}
-
-const goldenPixels = new Map();
-const goldenScreen = (name, wait) => {
-  const key = `${name}-${wait}`;
-  if (!goldenPixels.has(key)) goldenPixels.set(key, decodePng(golden(name, wait), `the golden screen ${key}`));
-  return goldenPixels.get(key);
-};
-
-// The pixels that differ between two pictures: their number and the first, for a message.
-function difference(actual, expected) {
-  if (actual.width !== expected.width || actual.height !== expected.height) {
-    return { size: [actual.width, actual.height], expected: [expected.width, expected.height] };
-  }
-  let count = 0;
-  let first = null;
-  for (let i = 0; i < expected.data.length; i += 4) {
-    if (actual.data.readUInt32BE(i) !== expected.data.readUInt32BE(i)) {
-      ++count;
-      first ??= { x: (i / 4) % actual.width, y: Math.floor(i / 4 / actual.width),
-        actual: [...actual.data.subarray(i, i + 4)], expected: [...expected.data.subarray(i, i + 4)] };
-    }
-  }
-  return { count, first };
-}
-
-const assertPicture = (actual, name, wait, where) => {
-  const d = difference(actual, goldenScreen(name, wait));
-  assert.ok(d.count === 0, `${where}: differs from the golden screen ${name}-${String(wait).padStart(2, '0')}: ${JSON.stringify(d)}`);
-};
-
-// The native program's output up to each of its waits: run with its standard input a pipe, it
-// reads one byte at each wait after writing all it has (it flushes before it reads), so the
-// output file holds exactly that when the program sits in read(0) for the next byte. The last
-// element is the whole output, at the end.
-async function nativeOutputAtWaits(name) {
-  const folder = mkdtempSync(join(tmpdir(), 'web-engines-native-'));
-  const outputPath = join(folder, 'output');
-  const output = openSync(outputPath, 'w');
-  const program = spawn(join(nativePrograms, name), [], { stdio: ['pipe', output, 'inherit'] });
-  closeSync(output);
-  const exited = new Promise((resolve) => program.on('exit', resolve));
-  let ended = false;
-  exited.then(() => { ended = true; });
-  const proc = (file) => { try { return readFileSync(`/proc/${program.pid}/${file}`, 'utf8'); } catch { return ''; } };
-  const bytesRead = () => Number(/rchar: (\d+)/.exec(proc('io'))?.[1] ?? Infinity);
-  const prefixes = [];
-  try {
-    const end = Date.now() + 30000;
-    while (!ended) {
-      if (Date.now() > end) throw new Error(`${name} (native) neither waits nor ends`);
-      if (!proc('syscall').startsWith('0 0x0 ')) { // read(0, …): waits for a key
-        await sleep(1);
-        continue;
-      }
-      const before = bytesRead();
-      prefixes.push(readFileSync(outputPath));
-      program.stdin.write('x');
-      while (!ended && bytesRead() <= before) await sleep(1);
-    }
-    await exited;
-    assert.equal(program.exitCode, 0, `${name} (native) exits with 0`);
-    prefixes.push(readFileSync(outputPath));
-    return prefixes;
-  } finally {
-    program.kill();
-    rmSync(folder, { recursive: true, force: true });
-  }
-}
-
+import { programs } from '../programs.mjs';
 
 // The page's state around the program at its end or during a run.
 const pageState = () => ({
@@ -120,6 +34,7 @@ const layout = () => new Promise((resolve) => requestAnimationFrame(() => reques
     bar: box(document.getElementById('bar')),
     screen: box(screen),
     scale: screen.dataset.scale ?? null,
+    picture: [screen.width, screen.height], // a canvas's size: the picture's, as the program gave it
     scrolls: screen.scrollWidth > screen.clientWidth,
   });
 })));
@@ -137,7 +52,7 @@ async function assertLayout(engine, where, narrow = false) {
     assert.ok(within(l.stage, l.viewport) && within(l.screen, l.stage), `${at}: the screen within the stage, within the page`);
     assert.ok(l.screen.bottom <= l.bar.top + 0.5, `${at}: the bar covers nothing of the screen`);
     if (l.scale !== null) {
-      assert.deepEqual([l.screen.width, l.screen.height], [640 * Number(l.scale), 480 * Number(l.scale)], `${at}: the whole picture at a whole scale`);
+      assert.deepEqual([l.screen.width, l.screen.height], l.picture.map((side) => side * Number(l.scale)), `${at}: the whole picture at a whole scale`);
       assert.ok(Number.isInteger(Number(l.scale)) && Number(l.scale) >= 1, `${at}: a whole scale`);
     } else {
       assert.deepEqual(await engine.call(unreachableColumns), [], `${at}: every column within reach`);
@@ -146,26 +61,34 @@ async function assertLayout(engine, where, narrow = false) {
   }
 }
 
-const graphicsRuns = {
-  // The keys that end each wait of the first run; the wait whose picture is saved; whether the
-  // run also tries the page at a laptop's sizes, or a further run the special keys.
+// How each program's run goes beyond what every run does: the key that ends each wait; for a
+// graphics program the wait whose picture is saved, and whether the run also tries the page at a
+// laptop's sizes (a console program's always does; narrow: also where 80 columns do not fit);
+// whether a further run tries the special keys, or further restarts. A program not named here
+// runs with the key x and its first picture saved.
+const variations = {
   quadplot: { key: 'x', savedAt: 6, layout: true },
   quadsketch: { key: 'Enter', savedAt: 11, specialKeys: true },
-};
-const consoleRuns = {
   elimtrace: { key: 'x', specialKeys: true },
   fittrace: { key: 'Enter', narrow: true },
   fitsilent: { key: '7', restarts: 8 },
 };
+const runOf = (name) => ({ key: 'x', savedAt: 1, ...variations[name] });
+const unknown = Object.keys(variations).filter((name) => !(name in keyCounts));
+if (unknown.length) throw new Error(`engines.test.mjs: ${unknown.join(', ')} not in programs/list.tsv`);
+const graphicsPrograms = programs.filter((p) => p.kind === 'graphics').map((p) => p.name);
+const consolePrograms = programs.filter((p) => p.kind === 'console').map((p) => p.name);
 
-const native = {};
-before(async () => {
-  for (const name of Object.keys(consoleRuns)) {
-    native[name] = await nativeOutputAtWaits(name);
-    assert.equal(native[name].length, keyCounts[name] + 1, `${name} (native) waits ${keyCounts[name]} times`);
-    assert.equal(native[name].at(-1).toString('hex'), nativeOutput(name).toString('hex'),
-      `${name} (native): the output is the same, keys or none`);
-  }
+const expected = {};
+before(() => {
+  for (const name of consolePrograms) expected[name] = expectedTranscript(name);
+});
+
+test('a listed program\'s missing expected file fails the test, naming the file and the program', () => {
+  const [name] = graphicsPrograms;
+  assert.throws(() => golden(name, keyCounts[name] + 1), {
+    message: new RegExp(`tests/plotting/golden/${name}-${keyCounts[name] + 1}\\.png: missing, and programs/list\\.tsv lists ${name}`),
+  });
 });
 
 for (const engineName of chosenEngines()) {
@@ -195,10 +118,12 @@ for (const engineName of chosenEngines()) {
       assert.match(active, /#screen$/, `${where}: the screen has the keyboard's focus`);
     }
 
-    for (const [name, run] of Object.entries(graphicsRuns)) {
-      test(`${engineName}: ${name}: each of the 12 pictures, a save, the keys from the keyboard and the key button, a restart`, async () => {
+    for (const name of graphicsPrograms) {
+      const run = runOf(name);
+      const waits = keyCounts[name];
+      test(`${engineName}: ${name}: each of the ${waits} pictures, a save, the keys from the keyboard and the key button, a restart`, async () => {
         await engine.open(name);
-        for (let wait = 1; wait <= 12; ++wait) {
+        for (let wait = 1; wait <= waits; ++wait) {
           const where = `${engineName}, ${name}, wait ${wait}`;
           assert.equal(await engine.untilWaiting(), true, `${where}: the program ended before it`);
           const pixels = await engine.pixels();
@@ -212,7 +137,7 @@ for (const engineName of chosenEngines()) {
           if (wait === run.savedAt) assertPicture(decodePng(await engine.save(), `${where}: the saved PNG`), name, wait, `${where}: the saved PNG`);
           await engine.press(run.key);
         }
-        assert.equal(await engine.untilWaiting(), false, `${engineName}, ${name}: ended after the 12th key`);
+        assert.equal(await engine.untilWaiting(), false, `${engineName}, ${name}: ended after key ${waits}`);
         const state = await assertEnded(`${engineName}, ${name}, the end`);
         assert.equal(state.screen, false, `${engineName}, ${name}: the window closed at the end`);
 
@@ -231,28 +156,29 @@ for (const engineName of chosenEngines()) {
           await engine.press('ArrowUp');
           assert.equal(await engine.untilWaiting(), true, `${engineName}, ${name}, after ArrowUp: the program waits`);
           assertPicture(await engine.pixels(), name, 3, `${engineName}, ${name}, after ArrowUp at wait 1: the canvas`);
-          assert.equal(await engine.pressUntilEnd(() => engine.press('F1')), 5, `${engineName}, ${name}: F1 ends two waits`);
+          assert.equal(await engine.pressUntilEnd(() => engine.press('F1')), Math.ceil((waits - 2) / 2), `${engineName}, ${name}: F1 ends two waits`);
           await assertEnded(`${engineName}, ${name}, special keys, the end`);
         }
       });
     }
 
-    for (const [name, run] of Object.entries(consoleRuns)) {
+    for (const name of consolePrograms) {
+      const run = runOf(name);
       test(`${engineName}: ${name}: the text at each wait, the saved transcript, the keys from the keyboard and the key button, a restart, the layout`, async () => {
-        const atWaits = native[name];
+        const { whole, atWaits } = expected[name];
         await engine.open(name);
         for (let wait = 1; wait <= keyCounts[name]; ++wait) {
           const where = `${engineName}, ${name}, wait ${wait}`;
           assert.equal(await engine.untilWaiting(), true, `${where}: the program ended before it`);
-          assert.deepEqual(await engine.screenLines(), screenLinesOf(atWaits[wait - 1]), `${where}: the text screen against the native output up to that wait`);
+          assert.deepEqual(await engine.screenLines(), screenLinesOf(atWaits[wait - 1]), `${where}: the text screen against the expected transcript up to that wait`);
           await engine.press(run.key);
         }
         const where = `${engineName}, ${name}`;
         assert.equal(await engine.untilWaiting(), false, `${where}: ended after key ${keyCounts[name]}`);
         await assertEnded(`${where}, the end`);
-        assert.deepEqual(await engine.screenLines(), screenLinesOf(atWaits.at(-1)), `${where}: the text screen at the end`);
-        assert.equal((await engine.save()).toString('hex'), atWaits.at(-1).toString('hex'), `${where}: the saved transcript, byte for byte`);
-        await assertLayout(engine, `${where}, every line written`, run.narrow);
+        assert.deepEqual(await engine.screenLines(), screenLinesOf(whole), `${where}: the text screen at the end`);
+        assert.equal((await engine.save()).toString('hex'), whole.toString('hex'), `${where}: the saved transcript, byte for byte`);
+        await assertLayout(engine, `${where}, every line written`, !!run.narrow);
 
         await engine.click('restart');
         assert.equal(await engine.untilWaiting(), true, `${where}, restarted: the program waits`);
@@ -284,10 +210,23 @@ for (const engineName of chosenEngines()) {
       });
     }
 
+    test(`${engineName}: each program takes its keys typed ahead: all but the last leave it waiting, the last ends it`, async () => {
+      for (const { name } of programs) {
+        const where = `${engineName}, ${name}`;
+        await engine.open(name);
+        assert.equal(await engine.untilWaiting(), true, `${where}: the program waits`);
+        await engine.type('k'.repeat(keyCounts[name] - 1));
+        assert.equal(await engine.untilWaiting(), true, `${where}: one key short, it still waits`);
+        await engine.press('k');
+        assert.equal(await engine.untilWaiting(), false, `${where}: the last key typed ahead ends it`);
+        await assertEnded(`${where}, typed ahead, the end`);
+      }
+    });
+
     test(`${engineName}: the page's errors are caught: thrown, rejected, written to the console; a failing verb names the engine`, async () => {
-      await engine.open('quadplot');
+      await engine.open(programs[0].name);
       await engine.untilWaiting();
-      assert.deepEqual(await engine.errors(), [], `${engineName}, quadplot: no error before the probes`);
+      assert.deepEqual(await engine.errors(), [], `${engineName}, ${programs[0].name}: no error before the probes`);
       await engine.call(() => {
         setTimeout(() => { throw new TypeError('an error nobody catches'); });
         Promise.reject(new Error('a rejection nobody handles'));

@@ -8,33 +8,30 @@ import { dirname, join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import {
-  exitStatus, indexUrl, keyCounts, openPage, openProgram, pressUntilEnd, startBrowser,
-} from './support.mjs';
+import { start } from './engines.mjs';
+import { indexUrl, keyCounts } from './support.mjs';
 import { programs } from '../programs.mjs';
 
 const version = execFileSync(join(dirname(fileURLToPath(import.meta.url)), '../../scripts/version'), { encoding: 'utf8' }).trim();
 
-let browser;
-before(async () => { browser = await startBrowser(); });
-after(async () => { await browser?.close(); });
+let engine;
+before(async () => { engine = await start('chromium'); });
+after(async () => { await engine?.close(); });
 
 test('the index page links the five pages and names the version and the MIT licence', async () => {
-  const page = await openPage(browser.context, indexUrl());
-  const links = await page.$$eval('main a', (anchors) => anchors.map((a) => a.getAttribute('href')));
+  await engine.open(indexUrl());
+  const links = await engine.call(() => [...document.querySelectorAll('main a')].map((a) => a.getAttribute('href')));
   assert.deepEqual(links, programs.map(({ name }) => `${name}.html`));
-  const footer = await page.textContent('footer');
+  const footer = await engine.call(() => document.querySelector('footer').textContent);
   assert.ok(footer.includes(`numteach ${version} `) && footer.includes('MIT-licenc'), footer);
-  assert.deepEqual([page.errors, page.requests], [[], []]);
-  await page.close();
+  assert.deepEqual([await engine.errors(), await engine.requests()], [[], []]);
 });
 
 for (const { name } of programs) {
   test(`${name} runs to its end by keys, with exit status 0`, async () => {
-    const page = await openProgram(browser.context, name);
-    assert.equal(await pressUntilEnd(page, () => page.keyboard.press('x')), keyCounts[name]);
-    assert.equal(await exitStatus(page), '0');
-    assert.deepEqual([page.errors, page.requests], [[], []]);
-    await page.close();
+    await engine.open(name);
+    assert.equal(await engine.pressUntilEnd(() => engine.press('x')), keyCounts[name]);
+    assert.equal(await engine.exitStatus(), '0');
+    assert.deepEqual([await engine.errors(), await engine.requests()], [[], []]);
   });
 }

@@ -1,24 +1,113 @@
-// What the web tests share: Chromium with a profile of its own, the built pages opened from
-// file://, and the checks of a page's picture and saves.
-import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+// What the web tests share: where the built pages are, what each program must show (the expected
+// transcripts and the golden pictures, from the files every target's tests read), the devices the
+// pages are tried on, and checks run in a page. The browsers are driven through engines.mjs.
+import assert from 'node:assert/strict';
+import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-import { chromium } from 'playwright-core';
+import pngjs from 'pngjs';
 
 import { programs } from '../programs.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const site = resolve(process.env.WEB_SITE ?? join(root, 'build-web/site'));
-export const nativePrograms = resolve(process.env.NATIVE_PROGRAMS ?? join(root, 'build/programs'));
-export const goldenScreens = join(root, 'tests/plotting/golden');
+export const testPages = resolve(process.env.WEB_TEST_PAGES ?? join(root, 'build-web/test-pages'));
+const expectedTranscripts = join(root, 'tests/expected');
+const goldenScreens = join(root, 'tests/plotting/golden');
+
+export const indexUrl = () => pathToFileURL(join(site, 'index.html')).href;
+
+// A program's page; the web tests' own programs have their pages apart from the site.
+export const pageUrl = (name) => pathToFileURL(join(name.endsWith('_probe') ? testPages : site, `${name}.html`)).href;
 
 // The keys each program reads before it ends.
 export const keyCounts = Object.fromEntries(programs.map(({ name, keys }) => [name, keys]));
 
-// The devices the pages are tried on, as the browser sees them.
+// A file a listed program's test needs; a clear failure where it is missing.
+function needed(path, name, what) {
+  if (!existsSync(path)) {
+    const program = programs.find((p) => p.name === name);
+    throw new Error(`${path}: missing, and programs/list.tsv lists ${name} (${program?.kind}, ${program?.keys} keys): its ${what} is needed`);
+  }
+  return readFileSync(path);
+}
+
+// A console program's expected transcript: the whole run's bytes (a run with every key from an
+// empty input), and the bytes on screen at each wait, each a prefix of the whole, as
+// tests/expected/NAME.txt and NAME.waits give them. The number of waits is the list's key count.
+export function expectedTranscript(name) {
+  const whole = needed(join(expectedTranscripts, `${name}.txt`), name, 'expected transcript');
+  const waitsFile = join(expectedTranscripts, `${name}.waits`);
+  const lines = needed(waitsFile, name, 'waits').toString('utf8').split('\n');
+  if (lines.at(-1) === '') lines.pop();
+  const waits = lines.map((line, i) => {
+    const bytes = /^\d+$/.test(line) ? Number(line) : NaN;
+    const previous = i === 0 ? 0 : Number(lines[i - 1]);
+    if (!(bytes >= previous && bytes <= whole.length)) {
+      throw new Error(`${waitsFile}:${i + 1}: "${line}" is not a number of bytes between ${previous} and ${whole.length}`);
+    }
+    return bytes;
+  });
+  if (waits.length !== keyCounts[name]) {
+    throw new Error(`${waitsFile}: ${waits.length} waits, where programs/list.tsv says ${name} takes ${keyCounts[name]} keys`);
+  }
+  return { whole, atWaits: waits.map((bytes) => whole.subarray(0, bytes)) };
+}
+
+// The golden picture of a graphics program at a wait (1, 2 …), as PNG bytes.
+export const golden = (name, wait) => needed(join(goldenScreens, `${name}-${String(wait).padStart(2, '0')}.png`), name,
+  `golden picture at wait ${wait}`);
+
+// A PNG's pixels as RGBA bytes, decoded in node (pngjs), apart from any browser.
+export function decodePng(png, what) {
+  try {
+    const { width, height, data } = pngjs.PNG.sync.read(png);
+    return { width, height, data };
+  } catch (error) {
+    throw new Error(`${what}: not a PNG that can be read: ${error.message}`);
+  }
+}
+
+const goldenPixels = new Map();
+const goldenScreen = (name, wait) => {
+  const key = `${name}-${wait}`;
+  if (!goldenPixels.has(key)) goldenPixels.set(key, decodePng(golden(name, wait), `the golden screen ${key}`));
+  return goldenPixels.get(key);
+};
+
+// The pixels that differ between two pictures: their number and the first, for a message.
+function difference(actual, expected) {
+  if (actual.width !== expected.width || actual.height !== expected.height) {
+    return { size: [actual.width, actual.height], expected: [expected.width, expected.height] };
+  }
+  let count = 0;
+  let first = null;
+  for (let i = 0; i < expected.data.length; i += 4) {
+    if (actual.data.readUInt32BE(i) !== expected.data.readUInt32BE(i)) {
+      ++count;
+      first ??= { x: (i / 4) % actual.width, y: Math.floor(i / 4 / actual.width),
+        actual: [...actual.data.subarray(i, i + 4)], expected: [...expected.data.subarray(i, i + 4)] };
+    }
+  }
+  return { count, first };
+}
+
+// A picture ({ width, height, data }, RGBA: engine.pixels() or a decoded PNG) is the golden one.
+export function assertPicture(actual, name, wait, where) {
+  const d = difference(actual, goldenScreen(name, wait));
+  assert.ok(d.count === 0, `${where}: differs from the golden screen ${name}-${String(wait).padStart(2, '0')}: ${JSON.stringify(d)}`);
+}
+
+// A console program's output as the text screen's lines (a carriage return at a line's start
+// writes over nothing; no line is longer than the screen).
+export function screenLinesOf(bytes) {
+  const lines = bytes.toString('utf8').replaceAll('\r', '').split('\n');
+  while (lines.length > 0 && lines.at(-1) === '') lines.pop();
+  return lines;
+}
+
+// The devices the pages are tried on, as the browser sees them (engine.open's device).
 const phone = { isMobile: true, hasTouch: true };
 export const devices = {
   'small phone': { viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, ...phone },
@@ -30,155 +119,7 @@ export const devices = {
   projector: { viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1 },
 };
 
-// Debian's Chromium, or the one $CHROMIUM names.
-export const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
-
-export const chromiumFlags = [
-  '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-];
-
-// A Chromium profile in folder that allows several downloads from one page without asking, as a
-// teacher who saves several pictures allows them once.
-export function downloadingProfile(folder) {
-  mkdirSync(join(folder, 'Default'), { recursive: true });
-  writeFileSync(join(folder, 'Default/Preferences'),
-    JSON.stringify({ profile: { default_content_setting_values: { automatic_downloads: 1 } } }));
-  return folder;
-}
-
-// Chromium (Debian's) with a fresh profile; close() removes the profile.
-export async function startBrowser() {
-  const profile = downloadingProfile(mkdtempSync(join(tmpdir(), 'web-test-profile-')));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath,
-    headless: true,
-    args: chromiumFlags,
-    acceptDownloads: true,
-    viewport: { width: 1024, height: 768 },
-  });
-  return {
-    context,
-    async close() {
-      await context.close();
-      rmSync(profile, { recursive: true, force: true });
-    },
-  };
-}
-
-// Chromium for pages opened as on a device: a browser whose contexts each take a device's
-// screen, pixel density and touch (devices above).
-export async function startDeviceBrowser() {
-  const browser = await chromium.launch({
-    executablePath: chromiumPath, headless: true, args: chromiumFlags,
-  });
-  return {
-    browser,
-    newContext: (device) => browser.newContext({ ...devices[device], acceptDownloads: true }),
-    close: () => browser.close(),
-  };
-}
-
-export const indexUrl = () => pathToFileURL(join(site, 'index.html')).href;
-
-export const testPages = resolve(process.env.WEB_TEST_PAGES ?? join(root, 'build-web/test-pages'));
-
-// A program's page; the web tests' own programs have their pages apart from the site.
-export const pageUrl = (name) => pathToFileURL(join(name.endsWith('_probe') ? testPages : site, `${name}.html`)).href;
-
-// Opens a program's page and returns once it waits for its first key. The page's errors, and
-// every request it makes beyond its own file, are kept in page.errors and page.requests.
-export async function openProgram(context, name) {
-  const page = await openPage(context, pageUrl(name));
-  await untilWaiting(page);
-  return page;
-}
-
-export async function openPage(context, url) {
-  const page = await context.newPage();
-  page.errors = [];
-  page.requests = [];
-  page.on('pageerror', (error) => page.errors.push(error));
-  page.on('request', (request) => { if (request.url() !== url) page.requests.push(request.url()); });
-  await page.goto(url);
-  return page;
-}
-
-// Returns once the program waits for a key, or has ended: true when it waits.
-export async function untilWaiting(page) {
-  await page.waitForFunction(() => window.program && (window.program.waiting() || window.program.ended()));
-  return page.evaluate(() => !window.program.ended());
-}
-
-export const exitStatus = (page) => page.evaluate(() => document.getElementById('status').dataset.exit ?? null);
-
-// Presses key at every wait until the program ends; returns the number of presses.
-export async function pressUntilEnd(page, press) {
-  let presses = 0;
-  while (await untilWaiting(page)) {
-    await press();
-    ++presses;
-    if (presses > 100) throw new Error('the program does not end');
-  }
-  return presses;
-}
-
-// The native program's output to a pipe, with no keys (every wait ends at the end of input).
-export function nativeOutput(name) {
-  return execFileSync(join(nativePrograms, name), { input: '', encoding: 'buffer' });
-}
-
-// A console program's output as the text screen's lines (a carriage return at a line's start
-// writes over nothing; no line is longer than the screen).
-export function screenLinesOf(bytes) {
-  const lines = bytes.toString('utf8').replaceAll('\r', '').split('\n');
-  while (lines.length > 0 && lines.at(-1) === '') lines.pop();
-  return lines;
-}
-
-// The saved file's bytes after a click on #save.
-export async function save(page) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save')]);
-  return readFileSync(await download.path());
-}
-
-// Decodes a PNG in the page and compares it with the canvas, or with another PNG: the number of
-// pixels that differ, and the first of them.
-export async function differingPixels(page, png, reference = null) {
-  const toUrl = (bytes) => `data:image/png;base64,${Buffer.from(bytes).toString('base64')}`;
-  return page.evaluate(async ([url, referenceUrl]) => {
-    const decode = async (source) => {
-      const image = new Image();
-      image.src = source;
-      await image.decode();
-      const canvas = document.createElement('canvas');
-      canvas.width = image.width;
-      canvas.height = image.height;
-      const context = canvas.getContext('2d');
-      context.drawImage(image, 0, 0);
-      return { width: image.width, height: image.height, data: context.getImageData(0, 0, image.width, image.height).data };
-    };
-    const expected = await decode(url);
-    const screen = document.getElementById('screen');
-    const actual = referenceUrl ? await decode(referenceUrl)
-      : { width: screen.width, height: screen.height, data: screen.getContext('2d').getImageData(0, 0, screen.width, screen.height).data };
-    if (actual.width !== expected.width || actual.height !== expected.height) return { count: -1, size: [actual.width, actual.height] };
-    let count = 0;
-    let first = null;
-    for (let i = 0; i < expected.data.length; i += 4) {
-      const same = expected.data[i] === actual.data[i] && expected.data[i + 1] === actual.data[i + 1] && expected.data[i + 2] === actual.data[i + 2];
-      if (!same) {
-        ++count;
-        first ??= { x: (i / 4) % actual.width, y: Math.floor(i / 4 / actual.width) };
-      }
-    }
-    return { count, first };
-  }, [toUrl(png), reference ? toUrl(reference) : null]);
-}
-
-export const golden = (name, wait) => readFileSync(join(goldenScreens, `${name}-${String(wait).padStart(2, '0')}.png`));
-
-// In the page (page.evaluate(unreachableColumns)): every line of the text screen can be brought
+// In the page (engine.call(unreachableColumns)): every line of the text screen can be brought
 // into view, first and last character: each lies within the box's whole scrolling width, and the
 // widest line's last character is in view when the box is scrolled fully right. The places of
 // the characters that cannot, as "line:column".

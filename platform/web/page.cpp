@@ -1,0 +1,47 @@
+// The calls into the page (page.h): each hands its arguments to Module.page, the page's object
+// for the run (web/page.js).
+#include "platform/web/page.h"
+
+#include <emscripten.h>
+
+EM_JS(void, web_output, (int fd, const char* data, int length), {
+    Module["page"].output(fd, HEAPU8.slice(data, data + length));
+});
+EM_JS(int, web_take_keys, (unsigned char* buffer, int size), {
+    const bytes = Module["page"].takeKeys(size);
+    HEAPU8.set(bytes, buffer);
+    return bytes.length;
+});
+EM_ASYNC_JS(void, web_wait_for_keys, (), { await Module["page"].keysArrived(); });
+EM_ASYNC_JS(int, web_next_key, (), { return await Module["page"].nextKey(); });
+EM_JS(void, web_clear_screen, (), { Module["page"].clearScreen(); });
+EM_JS(void, web_open_window, (int width, int height, const char* keys, int length), {
+    Module["page"].openWindow(width, height, JSON.parse(new TextDecoder().decode(HEAPU8.subarray(keys, keys + length))));
+});
+EM_JS(void, web_close_window, (), { Module["page"].closeWindow(); });
+EM_JS(void, web_caption, (const char* text, int length, int whole_screen, int drawn_into), {
+    Module["page"].caption(new TextDecoder().decode(HEAPU8.subarray(text, text + length)), !!whole_screen, !!drawn_into);
+});
+EM_JS(void, web_show_picture, (const std::uint8_t* pixels, int size, const std::uint32_t* colours, int count), {
+    Module["page"].showPicture(HEAPU8.subarray(pixels, pixels + size), HEAPU32.slice(colours >> 2, (colours >> 2) + count));
+});
+
+namespace page {
+
+void output(int fd, std::string_view bytes) { web_output(fd, bytes.data(), int(bytes.size())); }
+int take_keys(unsigned char* buffer, int size) { return web_take_keys(buffer, size); }
+void wait_for_keys() { web_wait_for_keys(); }
+int next_key() { return web_next_key(); }
+void clear_screen() { web_clear_screen(); }
+void open_window(int width, int height, std::string_view keys) {
+    web_open_window(width, height, keys.data(), int(keys.size()));
+}
+void close_window() { web_close_window(); }
+void caption(std::string_view text, bool whole_screen, bool drawn_into) {
+    web_caption(text.data(), int(text.size()), whole_screen, drawn_into);
+}
+void show_picture(const std::uint8_t* pixels, int size, const std::uint32_t* colours, int count) {
+    web_show_picture(pixels, size, colours, count);
+}
+
+}  // namespace page

@@ -1,0 +1,30 @@
+// Every call the program makes into the page that runs it, one line each. The page gives them as
+// Module.page: web/page.js the run's, and the screen the page has (web/text-screen.js or
+// web/picture-screen.js) its own.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace page {
+
+// Bytes written to standard output (fd 1) or standard error (fd 2).
+void output(int fd, std::string_view bytes);
+// Moves up to size of the keys' bytes the page holds into buffer; returns how many.
+int take_keys(unsigned char* buffer, int size);
+// Returns once the page holds a key's bytes; the program sleeps meanwhile.
+void wait_for_keys();
+// The next key's character for the window, once the page has one.
+int next_key();
+// The text screen empties and its cursor goes home.
+void clear_screen();
+// The window opens: the picture's size, and the special keys' characters ({"F1":[0,59], …}).
+void open_window(int width, int height, std::string_view keys_json);
+// The window closes (the page follows at the next wait).
+void close_window();
+// A text drawn on the picture coming next (UTF-8): a title or not, its panel drawn into or not.
+void caption(std::string_view text, bool whole_screen, bool drawn_into);
+// The picture: size colour numbers, and the palette's count colours as 0xRRGGBB.
+void show_picture(const std::uint8_t* pixels, int size, const std::uint32_t* colours, int count);
+
+}  // namespace page
