@@ -6,6 +6,7 @@
 
 #include "platform/graph/core.h"
 #include "platform/graph/graph.h"
+#include "platform/host.h"
 
 namespace graph {
 namespace {

@@ -30,7 +30,6 @@
 #include "platform/graph/core.h"
 #include "platform/graph/graph.h"
 #include "platform/graph/sdl_keys.h"
-#include "platform/graph/sdl_system.h"
 #include "platform/host.h"
 
 namespace graph {

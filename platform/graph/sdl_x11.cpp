@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/graph/sdl_system.h"
 #include "platform/host.h"
 
 // After everything else: Xlib's macros (None, Bool, Status) would break the headers above.

@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "platform/graph/core.h"
 #include "platform/graph/graph.h"
+#include "platform/host.h"
 
 // The picture (size colour numbers) and the palette (count colours as 0xRRGGBB).
 EM_JS(void, web_show_picture, (const std::uint8_t* pixels, int size, const std::uint32_t* colours, int count), {
