@@ -1,5 +1,7 @@
-// The SDL window backend's system part on Windows: SDL's own Windows video driver, the
-// program's name from its file name, a message box where the program has no standard error.
+// The SDL window's part on Windows: SDL's own Windows video driver, the program's name from its
+// file name, a message box where the program has no standard error.
+// Cannot: tell the user anything once the message box cannot show either.
+// Needs: SDL2 (linked in whole) and the Windows API (user32 for the message box).
 #include <SDL.h>
 #include <windows.h>
 

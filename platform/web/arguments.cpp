@@ -1,5 +1,7 @@
 // The program's arguments in a web page: those callMain passes in argv, or, where the page calls
 // main itself, the list it gave the module as its "arguments" (none when it gave none).
+// Cannot: read a file it names unless the page has put it into the module's file system.
+// Needs: emscripten, and a browser's TextEncoder.
 #include <emscripten.h>
 
 #include "platform/host.h"

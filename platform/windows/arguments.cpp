@@ -2,6 +2,8 @@
 // each argument in UTF-8. main's argv is in the ANSI code page, which has no letter for many a
 // file name (a Hungarian ő in a Western code page, any name dropped on the .exe from another
 // alphabet).
+// Cannot: give an argument that is no UTF-16 (half a surrogate pair) but with U+FFFD in its place.
+// Needs: CommandLineToArgvW (shell32).
 #include <windows.h>
 
 #include <shellapi.h>
