@@ -1,14 +1,19 @@
-// What a system provides to the layers above it: the standard streams, the keyboard's bytes, the
-// code addresses in reports and the way a program stops. Each system implements it in a folder of
-// its own, platform/posix/, platform/web/ or platform/windows/, which platform/CMakeLists.txt
-// chooses; the console, the run-time checks and the drawing above it are the same everywhere.
-// The folder also gives the window behind platform/graph/graph.h (on SDL2, with the system's part
-// that platform/graph/sdl_system.h names).
+// What a target provides: every call the console, the run-time checks, the drawing and the
+// programs need of the system they run on and of the window they draw in, each with what it must
+// do. A target is a system and a window, each chosen once in platform/CMakeLists.txt:
+//   the system  platform/posix/, platform/windows/, platform/web/ or platform/template/ (the
+//               plainest one, to start a new target from): the run-time, the arguments, the console
+//   the window  SDL2 (platform/graph/sdl.cpp, with the system's part of it), the page's canvas
+//               (platform/web/canvas.cpp) or none (platform/graph/headless.cpp)
+// Everything else in platform/ and above it is the same on every target. Each file that implements
+// these calls opens with what it is for, what it cannot do and what it needs.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -24,6 +29,12 @@ std::uintptr_t code_offset(const void* where);
 // Ends the process at once with the status: no exit handlers, no static destructors (another
 // thread may still wait on objects they would destroy), no streams flushed.
 [[noreturn]] void stop(int status);
+
+// The program's arguments
+
+// The arguments after the program's name, as UTF-8 strings, given main's argc and argv (which
+// hold them where the system's own form is UTF-8; another system reads its own).
+std::vector<std::string> arguments(int argc, char** argv);
 
 // The console (standard output written through write_all)
 
@@ -41,3 +52,55 @@ bool clear_screen();
 int read_input(unsigned char* buffer, std::size_t size, bool wait);
 
 }  // namespace host
+
+// The window (run_program and ReadKey are also in platform/graph/graph.h, for the programs)
+
+namespace graph {
+
+// Runs the program's main procedure to its end, serving the window while it draws and waits,
+// and returns the exit status. The procedure's code runs on one thread at a time; a window
+// closed by the user ends the process at once with status 0, one that cannot open or is lost
+// ends it with one line on standard error and status 1.
+int run_program(void (*main_procedure)());
+
+}  // namespace graph
+
+namespace graph::backend {
+
+// InitGraph, once it has reset the picture, calls open_window where the window is not open:
+// shows the window (again), keys typed ahead still queued.
+void open_window();
+
+// CloseGraph calls close_window where the window is open: the window goes out of sight.
+void close_window();
+
+}  // namespace graph::backend
+
+namespace wincrt {
+
+// The next character typed into the window; a special key gives 0, then its code. Before the
+// wait begins, what has been drawn is on screen if the window can be seen; a window that cannot
+// (minimised, on another workspace) never holds the wait up.
+char ReadKey();
+
+}  // namespace wincrt
+
+// The SDL window's part of the system (platform/graph/sdl_x11.cpp or sdl_windows.cpp)
+
+namespace graph::sdl_system {
+
+// The program's name, for the window's title and the failure messages.
+const char* program_name();
+
+// Starts SDL's video on the system's display (the hints common to every system already set):
+// empty when it has started, otherwise why not (in Hungarian, or SDL's own words).
+std::string start_video();
+
+// Tells the user why the window failed: line (UTF-8, ending in a newline) on standard error, the
+// same bytes on every system; where the program has no standard error, as the system can.
+void report_failure(const std::string& line);
+
+// Given by the SDL window, for the system's part: the display is lost: one line, status 1.
+[[noreturn]] void window_lost(const std::string& reason);
+
+}  // namespace graph::sdl_system

@@ -15,6 +15,7 @@
 #include "platform/graph/core.h"
 #include "platform/graph/font.h"
 #include "platform/graph/graph.h"
+#include "platform/host.h"
 
 namespace graph {
 namespace {

@@ -1,6 +1,6 @@
-// Inside the graphics library: the picture and drawing state that every backend shares. The
-// calls of graph.h live in core.cpp, InitGraph and CloseGraph among them; a backend adds
-// run_program, ReadKey and what opening and closing do to its window.
+// Inside the graphics library: the picture and drawing state that every window shares. The
+// calls of graph.h live in core.cpp, InitGraph and CloseGraph among them; the window adds
+// run_program, ReadKey and what opening and closing do to it (platform/host.h).
 #pragma once
 
 #include <cstdint>
@@ -41,12 +41,3 @@ int captions(Caption* out);  // fills out[0 .. result), at most max_captions
 void on_change(void (*hook)());
 
 }  // namespace graph::core
-
-namespace graph::backend {
-
-// Given by the backend. InitGraph, once it has reset the picture and the drawing state, calls
-// open_window where the window is not open; CloseGraph calls close_window where it is.
-void open_window();
-void close_window();
-
-}  // namespace graph::backend

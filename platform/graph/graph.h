@@ -1,5 +1,5 @@
 // The graphics library: a 640 × 480 picture of the standard 16 colours, viewports with
-// clipping, an 8 × 8 font indexed by CP437 code, shown in a window served by a thread of its own.
+// clipping, an 8 × 8 font indexed by CP437 code, shown in the target's window (platform/host.h).
 // Coordinates are relative to the current viewport. Every figure is clipped to the viewport
 // (with clipping on) or to the screen (with it off): it draws exactly those of its pixels that
 // lie inside, for any 16-bit coordinates. Lines are always solid and one pixel wide.
@@ -14,8 +14,7 @@ namespace graph {
 using rt::Integer;
 using rt::Word;
 
-// Running a program that draws: its main procedure runs on a thread of its own while the
-// calling thread (the process's main thread) serves the window. Returns the exit status.
+// Running a program that draws: main passes its main procedure and returns the exit status.
 // Closing the window ends the process at once with status 0; no display, a display that cannot
 // be reached or is lost while the program runs, or a window that cannot open, ends it with one
 // line on standard error and status 1.
@@ -58,10 +57,8 @@ void OutTextXY(Integer x, Integer y, std::string_view text);  // text: CP437 byt
 
 namespace wincrt {
 
-// The next character typed into the window; a special key gives 0, then its code. Before the
-// wait begins, what has been drawn is on screen if the window can be seen; a window that cannot
-// (minimised, on another workspace) never holds the wait up, and shows the latest picture the
-// moment it is seen again.
+// The next character typed into the window; a special key gives 0, then its code. What has been
+// drawn is on screen when the wait begins.
 char ReadKey();
 
 }  // namespace wincrt

@@ -1,11 +1,15 @@
-// The headless backend: no window, keys from a script, the picture kept in memory. Everything
-// runs on the program's thread.
+// The headless window: no window, keys from a script, the picture kept in memory, for the tests,
+// the pictures of the programs and the template target. Everything runs on the program's thread.
+// Cannot: show the picture or read a key typed (once the script is used up, every wait ends at
+// once with Enter).
+// Needs: nothing beyond the drawing core.
 #include "platform/graph/headless.h"
 
 #include <string>
 
 #include "platform/graph/core.h"
 #include "platform/graph/graph.h"
+#include "platform/host.h"
 
 namespace graph {
 namespace {

@@ -14,7 +14,11 @@
 // seen.
 //
 // What differs between systems (the display, the program's name, the way a failure is told) is in
-// the system's own file behind sdl_system.h; the process ends through host::stop.
+// the system's own part (platform/host.h: sdl_x11.cpp or sdl_windows.cpp); the process ends
+// through host::stop.
+// Cannot: run where SDL has no video driver for the display, or serve the window anywhere but on
+// the process's main thread.
+// Needs: SDL2 and threads.
 #include <SDL.h>
 
 #include <algorithm>
@@ -30,7 +34,6 @@
 #include "platform/graph/core.h"
 #include "platform/graph/graph.h"
 #include "platform/graph/sdl_keys.h"
-#include "platform/graph/sdl_system.h"
 #include "platform/host.h"
 
 namespace graph {

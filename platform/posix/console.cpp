@@ -1,6 +1,8 @@
 // The console on a POSIX system: standard input and output, the terminal's settings taken
 // while the program runs (platform/posix/terminal.h), and a broken pipe reported by the write
 // that meets it.
+// Cannot: clear a screen that is not a terminal's (the escape sequences are written only to one).
+// Needs: POSIX poll, read, isatty, termios and signals.
 #include <poll.h>
 #include <unistd.h>
 

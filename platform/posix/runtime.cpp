@@ -1,5 +1,8 @@
 // The run-time system on a POSIX system: reports written to the standard streams, code
 // addresses relative to the executable, and _exit.
+// Cannot: name a code address in an executable that dladdr does not know (a static one): the
+// address itself is named then.
+// Needs: POSIX write and _exit, and dladdr (glibc's libdl, or the C library itself).
 #include <dlfcn.h>
 #include <unistd.h>
 

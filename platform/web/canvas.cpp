@@ -1,6 +1,8 @@
 // The window in a web page: the picture on a canvas in the page, keys from the page. The program
 // runs on the page's thread, so the picture reaches the canvas only when the program waits for a
-// key (or ends), which is when the page gets to show it. Needs the page's calls (page.h).
+// key (or ends), which is when the page gets to show it.
+// Cannot: show a picture while the program draws between two waits, or close the page's window.
+// Needs: emscripten with Asyncify, and the page's calls (platform/web/page.h).
 #include <emscripten.h>
 
 #include <cstdint>

@@ -5,6 +5,8 @@
 // Delete, Page Up, Page Down, F1-F12) as ESC alone, which that layer gives as their character as
 // it does for the escape sequences a terminal sends for them. A modifier alone, and any other key
 // without a character, is no key. Where input is a pipe or a file, every byte is a key.
+// Cannot: tell the keys without a character apart (each is ESC alone to the layer above).
+// Needs: the Windows console API (kernel32).
 #include <windows.h>
 
 #include <cerrno>

@@ -2,6 +2,9 @@
 // UTF-16, so that no code page stands between the program and the screen; to a file or a pipe as
 // the very bytes, with no carriage return added), code addresses relative to the executable, and
 // the end of the process.
+// Cannot: report on standard error where the program has none (a window program started from
+// Explorer).
+// Needs: the Windows API (kernel32), as mingw-w64 gives it.
 #include <windows.h>
 
 #include <cerrno>

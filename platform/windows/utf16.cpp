@@ -10,4 +10,13 @@ std::size_t from_utf8(std::string_view text, wchar_t* out) {
     return std::size_t(MultiByteToWideChar(CP_UTF8, 0, text.data(), length, out, length));
 }
 
+std::string to_utf8(std::wstring_view text) {
+    if (text.empty()) return {};
+    const int length = int(text.size());
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string utf8(std::size_t(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, utf8.data(), bytes, nullptr, nullptr);
+    return utf8;
+}
+
 }  // namespace utf16

@@ -1,22 +1,13 @@
 #include "tests/console/capture.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 
-// The device that gives end of file at once.
-#ifdef _WIN32
-static const char* const no_device = "NUL";
-#else
-static const char* const no_device = "/dev/null";
-#endif
-
 std::string console_output_of(const std::function<void()>& code) {
-    static const int no_input = [] {
-        const int fd = open(no_device, O_RDONLY);
-        dup2(fd, STDIN_FILENO);
-        return fd;
+    static const bool no_input = [] {  // standard input an empty file: end of input at once
+        std::FILE* empty = std::tmpfile();
+        return empty && dup2(fileno(empty), STDIN_FILENO) == STDIN_FILENO;
     }();
     (void)no_input;
     std::fflush(stdout);

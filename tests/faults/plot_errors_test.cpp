@@ -7,12 +7,15 @@
 #include "platform/host.h"
 #include "plotting/plots.h"
 #include "tests/plotting/panel_pixels.h"
-#include "tests/faults/run_in_child.h"
+#include "tests/support/run_in_child.h"
 
 namespace {
 
 using namespace plotting;
 using namespace plotting_tests;
+using testing_support::run_in_child;
+using testing_support::Stop;
+using testing_support::StoppedWith;
 
 using PlotProcedure = void (*)(const TABLAK&, const TFUGGVENYTABLA&);
 

@@ -6,13 +6,13 @@
 
 #include "platform/host.h"
 #include "plotting/table.h"
-#include "tests/faults/run_in_child.h"
+#include "tests/support/run_in_child.h"
 
 namespace {
 
 using namespace plotting;
-using plotting_tests::run_in_child;
-using plotting_tests::StoppedWith;
+using testing_support::run_in_child;
+using testing_support::StoppedWith;
 
 Real identity(Real X) { return X; }
 

@@ -27,10 +27,9 @@ void set_stream(int from, int target) {
     if (from != target) dup2(from, target);  // dup2 clears close-on-exec on the copy
 }
 
-// A pipe whose ends do not leak into other children.
-bool open_pipe(int ends[2]) { return pipe2(ends, O_CLOEXEC) == 0; }
-
 }  // namespace
+
+bool open_pipe(int ends[2]) { return pipe2(ends, O_CLOEXEC) == 0; }
 
 pid_t start_child(const Streams& streams, const std::function<void()>& body) {
     const pid_t parent = getpid();

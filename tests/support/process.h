@@ -29,6 +29,10 @@ struct Streams {
 // program outlives a test that crashed. Descriptors are to be opened close-on-exec.
 pid_t start_child(const Streams& streams, const std::function<void()>& body);
 
+// A pipe whose ends are close-on-exec, so that they do not leak into other children; false when
+// it cannot be made.
+bool open_pipe(int ends[2]);
+
 // In a child: runs argv[0] (found on PATH when it has no slash) in place of this process; ends
 // it with status 127 when it cannot be run.
 [[noreturn]] void exec_program(const std::vector<std::string>& argv);

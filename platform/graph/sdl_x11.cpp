@@ -1,5 +1,7 @@
-// The SDL window backend's system part on Linux and the like: the display named by DISPLAY or
-// WAYLAND_DISPLAY, Xlib's handler of a lost display, glibc's short program name.
+// The SDL window's part on a POSIX system: the display named by DISPLAY or WAYLAND_DISPLAY,
+// Xlib's handler of a lost display, glibc's short program name.
+// Cannot: open a window without a display (a framebuffer, the text console).
+// Needs: SDL2 and Xlib (libX11), and glibc for the program's name.
 #include <SDL.h>
 #include <unistd.h>
 
@@ -7,7 +9,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/graph/sdl_system.h"
 #include "platform/host.h"
 
 // After everything else: Xlib's macros (None, Bool, Status) would break the headers above.

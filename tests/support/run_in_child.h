@@ -1,7 +1,6 @@
 // Running a piece of a program in a child process until a run-time error stops it.
 #pragma once
 
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,7 +11,7 @@
 
 #include "tests/support/process.h"
 
-namespace plotting_tests {
+namespace testing_support {
 
 struct Stop {
     int exit_code = -1;  // -1: the child did not exit normally
@@ -20,23 +19,20 @@ struct Stop {
 };
 
 // Runs body in a forked child with its standard output captured; a body that returns ends the
-// child with status 0.
+// child with status 0. A child that has not ended within the limit is killed (exit_code -1).
 template <class Body>
-Stop run_in_child(Body body) {
+Stop run_in_child(Body body, milliseconds limit = milliseconds(10000)) {
     int pipe_ends[2];
-    if (pipe2(pipe_ends, O_CLOEXEC) != 0) return {};
-    const pid_t pid = testing_support::start_child({testing_support::kInherit, pipe_ends[1]}, [&body, &pipe_ends] {
-        close(pipe_ends[0]);
-        body();
-    });
+    if (!open_pipe(pipe_ends)) return {};
+    const pid_t pid = start_child({kInherit, pipe_ends[1]}, [&body] { body(); });
     close(pipe_ends[1]);
     Stop stop;
     char buffer[4096];
     for (ssize_t got; (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) stop.out.append(buffer, std::size_t(got));
     close(pipe_ends[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (WIFEXITED(status)) stop.exit_code = WEXITSTATUS(status);
+    const int status = wait_for(pid, limit);
+    if (status < 0) kill_and_reap(pid);
+    else if (WIFEXITED(status)) stop.exit_code = WEXITSTATUS(status);
     return stop;
 }
 
@@ -49,4 +45,4 @@ inline testing::AssertionResult StoppedWith(const Stop& stop, int code) {
     return testing::AssertionSuccess();
 }
 
-}  // namespace plotting_tests
+}  // namespace testing_support

@@ -1,11 +1,12 @@
-// The SDL window backend's system part on Windows: SDL's own Windows video driver, the
-// program's name from its file name, a message box where the program has no standard error.
+// The SDL window's part on Windows: SDL's own Windows video driver, the program's name from its
+// file name, a message box where the program has no standard error.
+// Cannot: tell the user anything once the message box cannot show either.
+// Needs: SDL2 (linked in whole) and the Windows API (user32 for the message box).
 #include <SDL.h>
 #include <windows.h>
 
 #include <string>
 
-#include "platform/graph/sdl_system.h"
 #include "platform/host.h"
 #include "platform/windows/utf16.h"
 
@@ -17,14 +18,11 @@ std::string module_name() {
     wchar_t path[MAX_PATH];
     const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
     if (length == 0 || length == MAX_PATH) return "program";
-    std::wstring name(path, length);
-    name.erase(0, name.find_last_of(L"\\/") + 1);  // npos + 1 is 0: no folder
-    if (name.size() > 4 && CompareStringOrdinal(name.c_str() + name.size() - 4, 4, L".exe", 4, TRUE) == CSTR_EQUAL)
-        name.resize(name.size() - 4);
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, name.c_str(), int(name.size()), nullptr, 0, nullptr, nullptr);
-    std::string utf8(std::size_t(bytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, name.c_str(), int(name.size()), utf8.data(), bytes, nullptr, nullptr);
-    return utf8;
+    std::wstring_view name(path, length);
+    name.remove_prefix(name.find_last_of(L"\\/") + 1);  // npos + 1 is 0: no folder
+    if (name.size() > 4 && CompareStringOrdinal(name.data() + name.size() - 4, 4, L".exe", 4, TRUE) == CSTR_EQUAL)
+        name.remove_suffix(4);
+    return utf16::to_utf8(name);
 }
 
 // UTF-8 text as Windows' own calls take it.

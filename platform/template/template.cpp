@@ -1,0 +1,60 @@
+// The template target: every call of platform/host.h's system part in the plainest way, on the
+// standard C++ library alone, with the headless window (platform/graph/headless.cpp).
+//
+// For: the starting point of a new target (copy this folder, then make each call do what the
+// system can), and the proof that the programs need nothing but the calls of platform/host.h:
+// CI builds the five programs against it, so that a call that reaches past them breaks the build.
+//
+// Cannot: tell a terminal from a file, so every byte of standard input is a key (an arrow key is
+// several keys, and a terminal still echoes what is typed and hands it over at Enter); clear the
+// screen; name code addresses relative to the program (a report gives the address itself, which
+// may change from run to run); outlive a closed pipe where the system ends a program that writes
+// into one; show a picture (the headless window keeps it in memory, and its waits end at once).
+//
+// Needs: a C++20 compiler and its standard library.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/host.h"
+
+namespace host {
+
+// The run-time system
+
+bool write_all(int fd, std::string_view text) {
+    std::FILE* const stream = fd == 2 ? stderr : stdout;
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0) return true;
+    if (errno == 0) errno = EIO;  // the library need not say why
+    return false;
+}
+
+// The byte before the return address, inside the call, as it lies in memory.
+std::uintptr_t code_offset(const void* where) { return reinterpret_cast<std::uintptr_t>(where) - 1; }
+
+void stop(int status) { std::_Exit(status); }
+
+// The program's arguments: argv, taken to be UTF-8.
+
+std::vector<std::string> arguments(int argc, char** argv) {
+    if (argc < 1) return {};
+    return {argv + 1, argv + argc};
+}
+
+// The console: standard input and output as plain streams.
+
+bool open_console() { return false; }
+
+bool clear_screen() { return true; }
+
+// One byte a call: the stream cannot say whether more have arrived without waiting for them.
+int read_input(unsigned char* buffer, std::size_t size, bool wait) {
+    if (!wait || size == 0) return -1;
+    const int byte = std::getchar();
+    if (byte == EOF) return 0;
+    buffer[0] = static_cast<unsigned char>(byte);
+    return 1;
+}
+
+}  // namespace host
