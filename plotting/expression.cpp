@@ -153,6 +153,9 @@ std::size_t number_end(std::string_view s, std::size_t i) {
 
 // The expression as muparser reads it: ASCII, each number checked as the data's numbers are and
 // its decimal comma made a point (no function takes two arguments, so a comma is never a list's).
+// A number is never followed by a letter: muparser reads numbers through the C++ library's
+// streams, which on some targets take letters into a number (a hexadecimal "0x1A", "2e") and on
+// others stop before them; without one, every target reads the same numbers and faults.
 Error for_parser(const Line& line, const Field& field, std::string& text) {
     const std::string_view s = field.text;
     text.assign(s);
@@ -173,6 +176,11 @@ Error for_parser(const Line& line, const Field& field, std::string& text) {
         const std::size_t end = number_end(s, i);
         Real value = 0;
         if (Error e = datatext::read_number(line, {field.offset + i, s.substr(i, end - i)}, value)) return e;
+        if (end < s.size() && is_name_char(s[end])) {
+            const std::string number(s.substr(i, end - i));
+            return datatext::error_at(line, field.offset + end, datatext::quoted(number + s[end]) + " helyett " +
+                                                                    datatext::quoted(number + '*' + s[end]) + ": a szám után műveleti jel kell");
+        }
         for (; i < end; ++i)
             if (text[i] == ',') text[i] = '.';
     }
@@ -212,6 +220,15 @@ Error compile(int k, const Line& line, const Field& field) {
     if (!mupError(slot.parser)) return {};
     const int position = std::max(0, std::min(int(mupGetErrorPos(slot.parser)), int(text.size())));
     return datatext::error_at(line, field.offset + position, message(mupGetErrorCode(slot.parser), trimmed(mupGetErrorToken(slot.parser))));
+}
+
+Real quiet_value(int k, Real x) {
+    if (!live[k]) return std::numeric_limits<double>::quiet_NaN();
+    trying = true;
+    live[k]->x = x;
+    const double y = mupEval(live[k]->parser);
+    trying = false;
+    return mupError(live[k]->parser) ? std::numeric_limits<double>::quiet_NaN() : y;
 }
 
 void use_compiled(int count) {

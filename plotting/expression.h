@@ -17,6 +17,10 @@ datatext::Error compile(int k, const datatext::Line& line, const datatext::Field
 // Makes the functions compiled into slots 0..count−1 the ones sampled, once all the data are read.
 void use_compiled(int count);
 
+// Slot k's function at x without stopping the program: NaN where it has no value, infinite where
+// it grows beyond every Real (for checks that must not end the run).
+Real quiet_value(int k, Real x);
+
 // The function of slot k, for a descriptor's FV.
 Real (*function(int k))(Real);
 
