@@ -45,9 +45,10 @@ Error row_length(const Line& line, const std::vector<Field>& numbers, int n, boo
     const int count = int(numbers.size());
     if (count == n + 1) return {};
     const std::size_t at = count < n + 1 ? line_end(line) : numbers[n + 1].offset;
-    if (!first_row)
+    if (!first_row) {
         return datatext::error_at(line, at, "a sorok hossza eltér: ebben a sorban " + std::to_string(count) + " szám van, a korábbiakban " +
                                                 std::to_string(n + 1) + "; " + row_rule(n));
+    }
     return datatext::error_at(line, at, std::string(count < n + 1 ? "kevés szám: " : "túl sok szám: ") + row_rule(n) +
                                             ", ebben a sorban " + std::to_string(count) + " van");
 }

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <memory>
 #include <string>
 
 #include "platform/runtime.h"
@@ -30,8 +29,15 @@ struct Slot {
         if (parser) mupRelease(parser);
     }
 };
-std::unique_ptr<Slot> pending[slots];  // compiled while the data are read
-std::unique_ptr<Slot> live[slots];     // what the descriptors sample: the data read last in full
+// Held by plain pointers, never destroyed at exit: a run-time error may end the program from
+// within a parser's evaluation, and muparser's own statics may be gone before ours.
+Slot* pending[slots];  // compiled while the data are read
+Slot* live[slots];     // what the descriptors sample: the data read last in full
+
+void replace(Slot*& place, Slot* with) {
+    delete place;
+    place = with;
+}
 
 // While an expression is tried at reading, a function with no value gives NaN instead of stopping
 // the program: that fault belongs to the run, which meets it at its own sample.
@@ -209,7 +215,7 @@ Real sample(Real X) {
 Error compile(int k, const Line& line, const Field& field) {
     std::string text;
     if (Error e = for_parser(line, field, text)) return e;
-    pending[k] = std::make_unique<Slot>();
+    replace(pending[k], new Slot);
     Slot& slot = *pending[k];
     slot.parser = new_parser(slot.x);
     mupSetExpr(slot.parser, text.c_str());
@@ -232,7 +238,10 @@ Real quiet_value(int k, Real x) {
 }
 
 void use_compiled(int count) {
-    for (int k = 0; k < count; ++k) live[k] = std::move(pending[k]);
+    for (int k = 0; k < count; ++k) {
+        replace(live[k], pending[k]);
+        pending[k] = nullptr;
+    }
 }
 
 Real (*function(int k))(Real) {

@@ -54,9 +54,10 @@ Error ranges(const Line& line, const std::vector<Field>& f, const Real v[5]) {
     const Real TOL = v[0], IG = v[1], LEP = v[2], MIN = v[3], MAX = v[4];
     if (IG < TOL) return datatext::error_at(line, f[2].offset, "üres intervallum: a vége kisebb, mint az eleje");
     if (!(LEP > 0)) return datatext::error_at(line, f[3].offset, "a lépésköz nem pozitív: pozitív szám kell");
-    if (samples(TOL, IG, LEP) > MAXN)
+    if (samples(TOL, IG, LEP) > MAXN) {
         return datatext::error_at(line, f[3].offset, "túl sok mintapont: ezzel a lépésközzel az intervallumon több mint " + std::to_string(MAXN) +
                                                          " lenne, egy táblázatba legfeljebb ennyi fér");
+    }
     if (!(MIN < MAX)) return datatext::error_at(line, f[5].offset, "üres y-tartomány: a felső határ nem nagyobb, mint az alsó");
     return {};
 }
