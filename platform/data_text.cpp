@@ -1,6 +1,7 @@
 #include "platform/data_text.h"
 
 #include <cmath>
+#include <clocale>
 #include <cstdlib>
 
 #include "platform/utf8.h"
@@ -107,13 +108,14 @@ enum class Size { fits, too_large, too_small };
 
 // The value of a well-formed decimal number, either separator read as the decimal point. strtod
 // rounds correctly in every C library the programs are built with (glibc, musl, mingw-w64's), so
-// a number has the same value on every target; the programs keep the C locale, whose decimal
-// point is the point.
+// a number has the same value on every target; it reads the decimal point of the current locale
+// (the C locale's point, unless something has changed it), so that is the one written for it.
 Size convert(std::string_view digits, Real& value) {
     std::string ascii(digits);
+    const char point = *std::localeconv()->decimal_point;
     bool nonzero = false;
     for (char& c : ascii) {
-        if (c == ',') c = '.';
+        if (c == ',' || c == '.') c = point;
         if (c == 'e' || c == 'E') break;
         nonzero = nonzero || (c >= '1' && c <= '9');
     }
