@@ -1,0 +1,101 @@
+#include "plotting/read_functions.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+
+namespace plotting {
+
+namespace {
+
+using datatext::Error;
+using datatext::Field;
+using datatext::Line;
+
+constexpr const char* layout = "kifejezés; eleje; vége; lépésköz; alsó y; felső y; cím (elhagyható)";
+
+// The number of samples FELTOLT takes, counted as it accumulates the abscissa, up to one more
+// than a table holds.
+int samples(Real TOL, Real IG, Real LEP) {
+    int count = 0;
+    for (Real X = TOL; X <= IG && count <= MAXN; X = Real(rt::Extended(X) + LEP)) ++count;
+    return count;
+}
+
+// The title in code page 437: each character must have a byte there.
+Error title_bytes(const Line& line, const Field& field, rt::ShortString& title) {
+    std::string bytes;
+    int characters = 0;
+    for (std::size_t i = 0; i < field.text.size(); ++characters) {
+        const utf8::Decoded d = utf8::decode(field.text.substr(i));
+        if (characters == longest_title)
+            return datatext::error_at(line, field.offset + i, "túl hosszú cím: legfeljebb " + std::to_string(longest_title) + " karakter fér ki");
+        const int byte = cp437::from_unicode(d.code_point);
+        if (byte < 0 || byte < 0x20)
+            return datatext::error_at(line, field.offset + i, "a cím " + datatext::quoted(field.text.substr(i, d.length)) + " karaktere nem írható ki: nincs a képernyő betűkészletében (437-es kódlap)");
+        bytes += char(byte);
+        i += d.length;
+    }
+    title = rt::ShortString(bytes);
+    return {};
+}
+
+Error field_count(const Line& line, const std::vector<Field>& fields) {
+    const std::size_t n = fields.size();
+    if (n >= 6 && n <= 7) return {};
+    const std::string rule = std::string("egy függvény sora: ") + layout + "; ebben a sorban " + std::to_string(n) + " mező van";
+    if (n < 6) return datatext::error_at(line, line.text.size(), "kevés mező: " + rule);
+    return datatext::error_at(line, fields[7].offset, "túl sok mező (a címben nem lehet pontosvessző): " + rule);
+}
+
+// The numbers' faults that no single number shows, each at the field that makes it one.
+Error ranges(const Line& line, const std::vector<Field>& f, const Real v[5]) {
+    const Real TOL = v[0], IG = v[1], LEP = v[2], MIN = v[3], MAX = v[4];
+    if (IG < TOL) return datatext::error_at(line, f[2].offset, "üres intervallum: a vége kisebb, mint az eleje");
+    if (!(LEP > 0)) return datatext::error_at(line, f[3].offset, "a lépésköz nem pozitív: pozitív szám kell");
+    if (samples(TOL, IG, LEP) > MAXN) {
+        return datatext::error_at(line, f[3].offset, "túl sok mintapont: ezzel a lépésközzel az intervallumon több mint " + std::to_string(MAXN) +
+                                                         " lenne, egy táblázatba legfeljebb ennyi fér");
+    }
+    if (!(MIN < MAX)) return datatext::error_at(line, f[5].offset, "üres y-tartomány: a felső határ nem nagyobb, mint az alsó");
+    return {};
+}
+
+Error read_stage(const Line& line, int k, UserStage& stage) {
+    const std::vector<Field> f = datatext::separated(line, ';');
+    if (Error e = field_count(line, f)) return e;
+    if (f[0].text.empty()) return datatext::error_at(line, f[0].offset, "hiányzik a kifejezés: " + std::string(layout));
+    if (Error e = expression::compile(k, line, f[0])) return e;
+    Real v[5];
+    for (int i = 0; i < 5; ++i)
+        if (Error e = datatext::read_number(line, f[i + 1], v[i])) return e;
+    if (Error e = ranges(line, f, v)) return e;
+    const bool titled = f.size() == 7 && !f[6].text.empty();
+    Field title = titled ? f[6] : f[0];
+    if (!titled && title.text.size() > std::size_t(longest_title)) title.text = title.text.substr(0, longest_title);  // ASCII
+    if (Error e = title_bytes(line, title, stage.title)) return e;
+    stage.descriptor = {v[0], v[1], expression::function(k), v[3], v[4]};
+    stage.step = v[2];
+    return {};
+}
+
+}  // namespace
+
+Error read_functions(std::string_view text, UserStages& stages) {
+    std::vector<Line> lines;
+    if (Error e = datatext::data_lines(text, lines)) return e;
+    if (lines.empty()) return {1, 1, std::string("üres adat: egyetlen függvény sincs (soronként egy: ") + layout + ")"};
+    UserStages read;
+    for (const Line& line : lines) {
+        if (read.count == most_functions)
+            return datatext::error_at(line, 0, "túl sok függvény: legfeljebb " + std::to_string(most_functions) + " lehet (soronként egy)");
+        if (Error e = read_stage(line, read.count, read.stage[read.count])) return e;
+        ++read.count;
+    }
+    expression::use_compiled(read.count);
+    stages = read;
+    return {};
+}
+
+}  // namespace plotting

@@ -1,0 +1,166 @@
+// The text layer of the data readers: lines as files from any editor hold them, numbers as people
+// write them, and every fault with the place a compiler would give.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/data_text.h"
+
+namespace {
+
+using datatext::Line;
+using datatext::Real;
+
+std::vector<std::pair<int, std::string>> lines_of(std::string_view text) {
+    std::vector<Line> lines;
+    const datatext::Error e = datatext::data_lines(text, lines);
+    EXPECT_FALSE(e) << e.line << ":" << e.column << ": " << e.message;
+    std::vector<std::pair<int, std::string>> out;
+    for (const Line& l : lines) out.emplace_back(l.number, std::string(l.text));
+    return out;
+}
+
+TEST(DataLines, NotepadAndUnixFilesReadTheSame) {
+    const std::vector<std::pair<int, std::string>> expected = {{2, "1 2"}, {5, "  3,5 4"}};
+    EXPECT_EQ(lines_of("# comment\n1 2\n\n \t\n  3,5 4\n"), expected);
+    EXPECT_EQ(lines_of("\xEF\xBB\xBF# comment\r\n1 2\r\n\r\n \t\r\n  3,5 4"), expected);
+    EXPECT_EQ(lines_of("  # indented comment\n"), (std::vector<std::pair<int, std::string>>{}));
+}
+
+TEST(DataLines, AcceptsAccentsAndATitleWithHash) {
+    EXPECT_EQ(lines_of("x; 1 # Szép cím ő\n"), (std::vector<std::pair<int, std::string>>{{1, "x; 1 # Szép cím ő"}}));
+}
+
+struct BadText {
+    std::string text;
+    int line, column;
+    std::string message;
+};
+
+TEST(DataLines, RejectsWhatIsNoTextWithItsPlace) {
+    const std::string long_line = "1 " + std::string(998, '2') + "3";
+    const std::string megabyte_line(1 << 20, '7');
+    const std::vector<BadText> cases = {
+        {"1 2\n3 \xFF 4\n", 2, 3, "érvénytelen UTF-8 bájtsorozat: a szöveg nem UTF-8 kódolású (vagy nem szöveg)"},
+        {"é\xC3", 1, 2, "érvénytelen UTF-8 bájtsorozat: a szöveg nem UTF-8 kódolású (vagy nem szöveg)"},
+        {"\xC0\xAF", 1, 1, "érvénytelen UTF-8 bájtsorozat: a szöveg nem UTF-8 kódolású (vagy nem szöveg)"},  // overlong '/'
+        {"\xED\xA0\x80", 1, 1, "érvénytelen UTF-8 bájtsorozat: a szöveg nem UTF-8 kódolású (vagy nem szöveg)"},  // a lone surrogate
+        {std::string("# x\nab\0c", 7), 2, 3, "bináris adat: nullás bájt a szövegben"},
+        {"1\x07", 1, 2, "nem megengedett vezérlőkarakter (U+0007): a szöveg bináris adatnak látszik"},
+        {"1\r2\n", 1, 2, "kocsivissza-karakter (CR) a sor közben: sorvége csak LF vagy CR LF lehet"},
+        {long_line, 1, 1001, "túl hosszú sor: legfeljebb 1000 karakter lehet"},
+        {"\n" + megabyte_line, 2, 1001, "túl hosszú sor: legfeljebb 1000 karakter lehet"},
+        {"# é\nő" + std::string(1000, 'a') + "\n", 2, 1001, "túl hosszú sor: legfeljebb 1000 karakter lehet"},
+        {std::string(1 << 20, '\n') + "1", 1048577, 1, "túl hosszú szöveg: legfeljebb 1048576 bájt lehet"},
+    };
+    for (const BadText& c : cases) {
+        std::vector<Line> lines;
+        const datatext::Error e = datatext::data_lines(c.text, lines);
+        SCOPED_TRACE(c.text.substr(0, 20));
+        EXPECT_EQ(e.line, c.line);
+        EXPECT_EQ(e.column, c.column);
+        EXPECT_EQ(e.message, c.message);
+    }
+}
+
+TEST(DataLines, ALineOfExactlyTheLimitIsRead) {
+    const std::string line(1000, '1');
+    EXPECT_EQ(lines_of(line + "\n"), (std::vector<std::pair<int, std::string>>{{1, line}}));
+}
+
+Real number(std::string_view text) {
+    const Line line{1, text};
+    Real value = -1;
+    const datatext::Error e = datatext::read_number(line, {0, text}, value);
+    EXPECT_FALSE(e) << text << ": " << e.message;
+    return value;
+}
+
+TEST(Numbers, AsPeopleWriteThem) {
+    EXPECT_EQ(number("-2"), -2.0);
+    EXPECT_EQ(number("+7"), 7.0);
+    EXPECT_EQ(number("0.5"), 0.5);
+    EXPECT_EQ(number("0,5"), 0.5);
+    EXPECT_EQ(number(",25"), 0.25);
+    EXPECT_EQ(number("1e-3"), 0.001);
+    EXPECT_EQ(number("-2,5E+2"), -250.0);
+    EXPECT_EQ(number("1/3"), 1.0 / 3.0);
+    EXPECT_EQ(number("-2/4"), -0.5);
+    EXPECT_EQ(number("1,5/0,5"), 3.0);
+    EXPECT_EQ(number("007"), 7.0);
+    EXPECT_EQ(number("1.7976931348623157e308"), 1.7976931348623157e308);
+    EXPECT_EQ(number("4.9e-324"), 4.9e-324);
+    EXPECT_TRUE(std::signbit(number("-0")));
+}
+
+struct BadNumber {
+    std::string text;
+    int column;
+    std::string message;
+};
+
+TEST(Numbers, RejectsWithTheColumnOfTheFault) {
+    const std::vector<BadNumber> cases = {
+        {"2x", 2, "„2x” nem szám: váratlan „x”"},
+        {"--1", 2, "„--1” nem szám: számjegy kell"},
+        {"1..2", 3, "„1..2” nem szám: a tizedesjel után számjegy kell"},
+        {"1,2,3", 4, "„1,2,3” nem szám: váratlan „,”"},
+        {"5.", 3, "„5.” nem szám: a tizedesjel után számjegy kell"},
+        {"1e", 3, "„1e” nem szám: a kitevőből hiányzik a számjegy"},
+        {"-", 2, "„-” nem szám: számjegy kell"},
+        {"x", 1, "„x” nem szám: számjegy kell"},
+        {"1/0", 3, "„1/0”: a tört nevezője nulla"},
+        {"1/0,0e5", 3, "„1/0,0e5”: a tört nevezője nulla"},
+        {"1/", 3, "„1/” nem szám: a tört nevezőjében számjegy kell"},
+        {"1/-3", 3, "„1/-3” nem szám: a tört nevezőjében számjegy kell"},
+        {"1/2/3", 4, "„1/2/3” nem szám: váratlan „/”"},
+        {"1e400", 1, "„1e400” túl nagy szám: a legnagyobb ábrázolható nagyság kb. 1,8e308"},
+        {"-2e308", 1, "„-2e308” túl nagy szám: a legnagyobb ábrázolható nagyság kb. 1,8e308"},
+        {"1e300/1e-300", 1, "„1e300/1e-300” túl nagy szám: a legnagyobb ábrázolható nagyság kb. 1,8e308"},
+        {"1/1e400", 3, "„1/1e400” túl nagy szám: a legnagyobb ábrázolható nagyság kb. 1,8e308"},
+        {"1e-400", 1, "„1e-400” túl kicsi szám: nem nulla, de nullára kerekedne (a legkisebb ábrázolható nagyság kb. 4,9e-324)"},
+        {"nan", 1, "„nan” nem szám: a végtelen és a „nem szám” (NaN) nem lehet adat"},
+        {"-Inf", 1, "„-Inf” nem szám: a végtelen és a „nem szám” (NaN) nem lehet adat"},
+        {"infinity", 1, "„infinity” nem szám: a végtelen és a „nem szám” (NaN) nem lehet adat"},
+        {"3½", 2, "„3½” nem szám: váratlan „½”"},
+        {"0x10", 2, "„0x10” nem szám: váratlan „x”"},
+    };
+    for (const BadNumber& c : cases) {
+        // Placed after a prefix with an accent, so that the column counts characters, not bytes.
+        const std::string text = "é " + c.text;
+        const Line line{4, text};
+        Real value = 0;
+        const datatext::Error e = datatext::read_number(line, {3, std::string_view(text).substr(3)}, value);
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(e.line, 4);
+        EXPECT_EQ(e.column, c.column + 2);
+        EXPECT_EQ(e.message, c.message);
+    }
+}
+
+TEST(Fields, KeepTheirPlaceInTheLine) {
+    const Line line{1, " 1\t 2,5  | 3 "};
+    const auto blanks = datatext::blank_separated(line);
+    ASSERT_EQ(blanks.size(), 4u);
+    EXPECT_EQ(blanks[1].offset, 4u);
+    EXPECT_EQ(blanks[1].text, "2,5");
+    EXPECT_EQ(blanks[3].text, "3");
+
+    const Line semi{1, "sin(x) ; -1;;  2 "};
+    const auto fields = datatext::separated(semi, ';');
+    ASSERT_EQ(fields.size(), 4u);
+    EXPECT_EQ(fields[0].text, "sin(x)");
+    EXPECT_EQ(fields[1].offset, 9u);
+    EXPECT_EQ(fields[2].text, "");
+    EXPECT_EQ(fields[3].text, "2");
+    EXPECT_EQ(fields[3].offset, 15u);
+}
+
+TEST(Quoted, CutsALongTextAtFortyCharacters) {
+    EXPECT_EQ(datatext::quoted(std::string(45, 'a')), "„" + std::string(40, 'a') + "…”");
+    EXPECT_EQ(datatext::quoted("ő"), "„ő”");
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// The plotting programs' data: functions of x with their interval, step, y-range and title, read
+// into descriptors that FELTOLT samples, and every fault with its place and Hungarian message.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "plotting/read_functions.h"
+
+using namespace plotting;
+
+namespace {
+
+struct Read {
+    UserStages stages;
+    datatext::Error error;
+    explicit Read(std::string_view text) : error(read_functions(text, stages)) {}
+};
+
+TEST(ReadFunctions, AStageWithItsOwnIntervalStepRangeAndTitle) {
+    const Read r("x^2 - 1; -2; 2; 0,1; -1; 3; Parabola\n");
+    ASSERT_FALSE(r.error) << r.error.line << ":" << r.error.column << ": " << r.error.message;
+    ASSERT_EQ(r.stages.count, 1);
+    const UserStage& s = r.stages.stage[0];
+    EXPECT_EQ(s.descriptor.TOL, -2.0);
+    EXPECT_EQ(s.descriptor.IG, 2.0);
+    EXPECT_EQ(s.descriptor.MIN, -1.0);
+    EXPECT_EQ(s.descriptor.MAX, 3.0);
+    EXPECT_EQ(s.step, 0.1);
+    EXPECT_EQ(s.title.view(), "Parabola");
+
+    // Sampled as FELTOLT samples: the abscissa accumulates the step, rounded at each store.
+    FELTOLT(s.descriptor, s.step, FT);
+    int n = 0;
+    for (double x = -2; x <= 2; x = double((long double)x + 0.1)) {
+        ++n;
+        ASSERT_EQ(FT.X[n], x);
+        EXPECT_DOUBLE_EQ(FT.Y[n], x * x - 1);
+    }
+    EXPECT_EQ(int(FT.N), n);
+    EXPECT_EQ(FT.Y[1], 3.0);
+    EXPECT_EQ(FT.MINY, -1.0);
+    EXPECT_EQ(FT.MAXY, 3.0);
+}
+
+TEST(ReadFunctions, ExpressionsAsTheClassWritesThem) {
+    const struct {
+        const char* expression;
+        double x;
+        double value;
+    } cases[] = {
+        {"2*sin(x) + cos(x)/2", 1, 2 * std::sin(1.0) + std::cos(1.0) / 2},
+        {"1,5*x", 2, 3},
+        {"0.5*x + ,5", 3, 2},
+        {"1+2*3^2", 0, 19},
+        {"(1+2)*3", 0, 9},
+        {"-x^2", 3, -9},
+        {"2^-1", 0, 0.5},
+        {"1/3*x", 3, 1},
+        {"sqrt(x)", 16, 4},
+        {"ln(x)", 1, 0},
+        {"log10(x)", 1000, 3},
+        {"log2(x)", 8, 3},
+        {"exp(x)", 0, 1},
+        {"abs(x)", -2.5, 2.5},
+        {"tan(x)", 0, 0},
+        {"asin(x) + acos(x)", 0.5, std::asin(0.5) + std::acos(0.5)},
+        {"sinh(x) - cosh(x) + tanh(x) + atan(x)", 0, -1},
+        {"pi", 7, 3.141592653589793},
+        {"sin(pi/2)", 0, 1},
+        {"1e-3 * x", 2000, 2},
+        {"  3  ", 5, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        const Read r(std::string(c.expression) + "; 0; 1; 1; 0; 1");
+        ASSERT_FALSE(r.error) << r.error.column << ": " << r.error.message;
+        EXPECT_DOUBLE_EQ(r.stages.stage[0].descriptor.FV(c.x), c.value);
+    }
+}
+
+TEST(ReadFunctions, FourStagesFromNotepadEachWithItsOwnFunction) {
+    const Read r("\xEF\xBB\xBF# négy függvény\r\nsin(x); -3,14; 3,14; 0,1; -1; 1; Sin fv\r\n\r\n"
+                 "cos(x); -3; 3; 1/10; -1; 1\r\nsqrt(x); 0; 100; 1; 0; 10; Négyzetgyök fv\r\n3; -75; 75; 1; -1; 10;\r\n");
+    ASSERT_FALSE(r.error) << r.error.line << ":" << r.error.column << ": " << r.error.message;
+    ASSERT_EQ(r.stages.count, 4);
+    EXPECT_EQ(r.stages.stage[0].title.view(), "Sin fv");
+    EXPECT_EQ(r.stages.stage[1].title.view(), "cos(x)");
+    EXPECT_EQ(r.stages.stage[2].title.view(), "Négyzetgyök fv"_cp437);
+    EXPECT_EQ(r.stages.stage[3].title.view(), "3");
+    EXPECT_DOUBLE_EQ(r.stages.stage[1].step, 0.1);
+    EXPECT_EQ(r.stages.stage[0].descriptor.FV(1), std::sin(1.0));
+    EXPECT_EQ(r.stages.stage[1].descriptor.FV(1), std::cos(1.0));
+    EXPECT_EQ(r.stages.stage[2].descriptor.FV(49), 7.0);
+    EXPECT_EQ(r.stages.stage[3].descriptor.FV(1), 3.0);
+}
+
+TEST(ReadFunctions, ATableOfExactlyMAXNSamplesIsTaken) {
+    const Read r("x; 0; 1023; 1; 0; 1");
+    ASSERT_FALSE(r.error) << r.error.message;
+    FELTOLT(r.stages.stage[0].descriptor, r.stages.stage[0].step, FT);
+    EXPECT_EQ(int(FT.N), MAXN);
+}
+
+TEST(ReadFunctions, ALongExpressionIsCutToATitle) {
+    const std::string expression = "x" + std::string(40, ' ') + "+ 1" + std::string(40, ' ') + "+ 2";
+    const Read r(expression + "; 0; 1; 1; 0; 1");
+    ASSERT_FALSE(r.error) << r.error.message;
+    EXPECT_EQ(r.stages.stage[0].title.view(), expression.substr(0, 78));
+}
+
+struct Bad {
+    std::string text;
+    int line, column;
+    std::string message;
+};
+
+const std::string layout = "kifejezés; eleje; vége; lépésköz; alsó y; felső y; cím (elhagyható)";
+const std::string names = "x, pi, sin, cos, tan, asin, acos, atan, sinh, cosh, tanh, sqrt, exp, ln, log10, log2, abs";
+
+TEST(ReadFunctions, RejectsEachFaultAtItsPlace) {
+    const std::vector<Bad> cases = {
+        {"", 1, 1, "üres adat: egyetlen függvény sincs (soronként egy: " + layout + ")"},
+        {"x; 0; 1; 0,1; 0", 1, 16, "kevés mező: egy függvény sora: " + layout + "; ebben a sorban 5 mező van"},
+        {"x;0;1;1;0;1;t;u", 1, 15, "túl sok mező (a címben nem lehet pontosvessző): egy függvény sora: " + layout + "; ebben a sorban 8 mező van"},
+        {" ; 0; 1; 0,1; 0; 1", 1, 2, "hiányzik a kifejezés: " + layout},
+        {"2x; 0; 1; 1; 0; 1", 1, 2, "„2x” helyett „2*x”: a szám után műveleti jel kell"},
+        {"0x1A; 0; 1; 1; 0; 1", 1, 2, "„0x” helyett „0*x”: a szám után műveleti jel kell"},
+        {"3pi; 0; 1; 1; 0; 1", 1, 2, "„3p” helyett „3*p”: a szám után műveleti jel kell"},
+        {"x(2); 0; 1; 1; 0; 1", 1, 2, "váratlan zárójel: „(”"},
+        {"x x; 0; 1; 1; 0; 1", 1, 3, "váratlan változó: „x” (hiányzik előle a műveleti jel? a szorzásé *)"},
+        {"foo(x); 0; 1; 1; 0; 1", 1, 1, "ismeretlen név: „foo”; ismert nevek: " + names},
+        {"x + log(x); 0; 1; 1; 0; 1", 1, 5, "ismeretlen név: „log” (a természetes logaritmus ln, a tízes alapú log10); ismert nevek: " + names},
+        {"y; 0; 1; 1; 0; 1", 1, 1, "ismeretlen név: „y”; ismert nevek: " + names},
+        {"nan; 0; 1; 1; 0; 1", 1, 1, "ismeretlen név: „nan”; ismert nevek: " + names},
+        {"sin x; 0; 1; 1; 0; 1", 1, 1, "a(z) „sin” függvény argumentuma zárójelben követi: sin(x)"},
+        {"sin(x; 0; 1; 1; 0; 1", 1, 6, "hiányzik a záró zárójel"},
+        {"x)*2; 0; 1; 1; 0; 1", 1, 2, "váratlan zárójel: „)”"},
+        {"x+; 0; 1; 1; 0; 1", 1, 3, "a kifejezés félbemaradt: hiányzik a vége"},
+        {"x**2; 0; 1; 1; 0; 1", 1, 3, "váratlan műveleti jel: „*”"},
+        {"x 2; 0; 1; 1; 0; 1", 1, 3, "váratlan szám: „2” (hiányzik előle a műveleti jel?)"},
+        {"1..2*x; 0; 1; 1; 0; 1", 1, 3, "„1..2” nem szám: a tizedesjel után számjegy kell"},
+        {"1e400*x; 0; 1; 1; 0; 1", 1, 1, "„1e400” túl nagy szám: a legnagyobb ábrázolható nagyság kb. 1,8e308"},
+        {"max(x, 1); 0; 1; 1; 0; 1", 1, 6, "váratlan „,”: a vessző csak tizedesjel lehet, egyik függvénynek sincs két argumentuma"},
+        {"x*é; 0; 1; 1; 0; 1", 1, 3, "a kifejezésben csak számok, x, pi, műveleti jelek, zárójelek és függvénynevek lehetnek, ékezetes vagy más különleges betű nem"},
+        {"\"a\"; 0; 1; 1; 0; 1", 1, 4, "a kifejezésben nem lehet szöveg (idézőjel)"},
+        {"x; 0; 1; 0; 0; 1", 1, 10, "a lépésköz nem pozitív: pozitív szám kell"},
+        {"x; 0; 1; -0,1; 0; 1", 1, 10, "a lépésköz nem pozitív: pozitív szám kell"},
+        {"x; 2; -2; 0,1; 0; 1", 1, 7, "üres intervallum: a vége kisebb, mint az eleje"},
+        {"x; 0; 1; 0,1; 1; 1", 1, 18, "üres y-tartomány: a felső határ nem nagyobb, mint az alsó"},
+        {"x; 0; 1; 0,1; 2; 1", 1, 18, "üres y-tartomány: a felső határ nem nagyobb, mint az alsó"},
+        {"x; 0; 1024; 1; 0; 1", 1, 13, "túl sok mintapont: ezzel a lépésközzel az intervallumon több mint 1024 lenne, egy táblázatba legfeljebb ennyi fér"},
+        {"x; 1e15; 1e15+1; 1e-300; 0; 1", 1, 14, "„1e15+1” nem szám: váratlan „+”"},
+        {"x; 1e15; 2e15; 1e-300; 0; 1", 1, 16, "túl sok mintapont: ezzel a lépésközzel az intervallumon több mint 1024 lenne, egy táblázatba legfeljebb ennyi fér"},
+        {"x; 0; 1; 0,1; 0; y", 1, 18, "„y” nem szám: számjegy kell"},
+        {"x; 0; 1/0; 0,1; 0; 1", 1, 9, "„1/0”: a tört nevezője nulla"},
+        {"x; -inf; 1; 0,1; 0; 1", 1, 4, "„-inf” nem szám: a végtelen és a „nem szám” (NaN) nem lehet adat"},
+        {"x; 0; 1; 0,1; 0; 1; Mosoly ☺", 1, 28, "a cím „☺” karaktere nem írható ki: nincs a képernyő betűkészletében (437-es kódlap)"},
+        {"x; 0; 1; 0,1; 0; 1; Kő", 1, 22, "a cím „ő” karaktere nem írható ki: nincs a képernyő betűkészletében (437-es kódlap)"},
+        {"x; 0; 1; 0,1; 0; 1; " + std::string(79, 'c'), 1, 99, "túl hosszú cím: legfeljebb 78 karakter fér ki"},
+        {"x;0;1;1;0;1\nx;0;1;1;0;1\nx;0;1;1;0;1\nx;0;1;1;0;1\n#\nx;0;1;1;0;1\n", 6, 1, "túl sok függvény: legfeljebb 4 lehet (soronként egy)"},
+        {"x;0;1;1;0;1\n\xFF", 2, 1, "érvénytelen UTF-8 bájtsorozat: a szöveg nem UTF-8 kódolású (vagy nem szöveg)"},
+    };
+    for (const Bad& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        const Read r(c.text);
+        EXPECT_EQ(r.error.line, c.line);
+        EXPECT_EQ(r.error.column, c.column);
+        EXPECT_EQ(r.error.message, c.message);
+    }
+}
+
+TEST(ReadFunctions, AFaultLeavesTheStagesAsTheyWere) {
+    UserStages stages;
+    ASSERT_FALSE(read_functions("2*x; 0; 1; 1; 0; 1; Négyzet", stages));
+    EXPECT_TRUE(read_functions("x+1; 0; 1; 1; 0; 1\nx; 0; 1; 0; 0; 1", stages));
+    EXPECT_EQ(stages.count, 1);
+    EXPECT_EQ(stages.stage[0].title.view(), "Négyzet"_cp437);
+    EXPECT_EQ(stages.stage[0].descriptor.FV(3), 6.0);
+}
+
+}  // namespace

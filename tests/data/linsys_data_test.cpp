@@ -1,0 +1,152 @@
+// The linear-systems programs' data: a system as its augmented matrix and the points of a chain,
+// read into the programs' own types, and every fault with its place and Hungarian message.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "linsys/read_data.h"
+
+using namespace linsys;
+
+namespace {
+
+struct ReadSystem {
+    TMATRIX A{};
+    TVEKTOR b{};
+    Integer n = 0;
+    datatext::Error error;
+    explicit ReadSystem(std::string_view text) : error(read_system(text, A, b, n)) {}
+};
+
+void expect_system(const ReadSystem& s, const std::vector<std::vector<Real>>& augmented) {
+    ASSERT_FALSE(s.error) << s.error.line << ":" << s.error.column << ": " << s.error.message;
+    const int n = int(augmented.size());
+    ASSERT_EQ(int(s.n), n);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) EXPECT_EQ(s.A[i][j], augmented[i - 1][j - 1]) << i << "," << j;
+        EXPECT_EQ(s.b[i], augmented[i - 1][n]) << i;
+    }
+}
+
+TEST(ReadSystem, TheFixedExampleAsATeacherWritesIt) {
+    expect_system(ReadSystem("# Az elimtrace példája\n2 1 1 4\n1 3 2 | 6\n\n1 2 2 |5\n"),
+                  {{2, 1, 1, 4}, {1, 3, 2, 6}, {1, 2, 2, 5}});
+}
+
+TEST(ReadSystem, NotepadsFileWithFractionsAndDecimalCommas) {
+    expect_system(ReadSystem("\xEF\xBB\xBF# két egyenlet\r\n1/3 0,5 | -2e1\r\n-1,25 4/8|7\r\n"),
+                  {{1.0 / 3.0, 0.5, -20}, {-1.25, 0.5, 7}});
+}
+
+TEST(ReadSystem, OneByOneAndTwelveByTwelve) {
+    expect_system(ReadSystem("5 | 10"), {{5, 10}});
+    std::string text;
+    std::vector<std::vector<Real>> augmented;
+    for (int i = 1; i <= 12; ++i) {
+        augmented.emplace_back();
+        for (int j = 1; j <= 13; ++j) {
+            text += (j == 13 ? " | " : " ") + std::to_string(13 * i - j);
+            augmented.back().push_back(13 * i - j);
+        }
+        text += "\n";
+    }
+    expect_system(ReadSystem(text), augmented);
+}
+
+struct Bad {
+    std::string text;
+    int line, column;
+    std::string message;
+};
+
+void expect_faults(const std::vector<Bad>& cases, datatext::Error (*read)(std::string_view)) {
+    for (const Bad& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        const datatext::Error e = read(c.text);
+        EXPECT_EQ(e.line, c.line);
+        EXPECT_EQ(e.column, c.column);
+        EXPECT_EQ(e.message, c.message);
+    }
+}
+
+TEST(ReadSystem, RejectsEachFaultAtItsPlace) {
+    std::string thirteen;
+    for (int i = 0; i < 13; ++i) thirteen += "1 2 3 4 5 6 7 8 9 10 11 12 13 14\n";
+    const std::vector<Bad> cases = {
+        {"", 1, 1, "üres adat: egyetlen egyenlet sincs (soronként egy egyenlet: az együtthatók, majd a jobb oldal)"},
+        {"# csak megjegyzés\r\n\r\n", 1, 1, "üres adat: egyetlen egyenlet sincs (soronként egy egyenlet: az együtthatók, majd a jobb oldal)"},
+        {"1 2\n3 4 ", 1, 4, "kevés szám: 2 egyenlethez soronként 3 szám kell (2 együttható és a jobb oldal), ebben a sorban 2 van"},
+        {"1 2 3 4\n5 6 7 8", 1, 7, "túl sok szám: 2 egyenlethez soronként 3 szám kell (2 együttható és a jobb oldal), ebben a sorban 4 van"},
+        {"1 2 | 3\n4 5\t\n", 2, 4, "a sorok hossza eltér: ebben a sorban 2 szám van, a korábbiakban 3; 2 egyenlethez soronként 3 szám kell (2 együttható és a jobb oldal)"},
+        {"1 2 3\n4 5 6 7\n", 2, 7, "a sorok hossza eltér: ebben a sorban 4 szám van, a korábbiakban 3; 2 egyenlethez soronként 3 szám kell (2 együttható és a jobb oldal)"},
+        {thirteen, 13, 1, "túl sok egyenlet: legfeljebb 12 lehet (soronként egy egyenlet)"},
+        {"2x 1\n", 1, 2, "„2x” nem szám: váratlan „x”"},
+        {"1 --1\n", 1, 4, "„--1” nem szám: számjegy kell"},
+        {"1..2 3\n", 1, 3, "„1..2” nem szám: a tizedesjel után számjegy kell"},
+        {"1 2 3\n1/0 1 2\n", 2, 3, "„1/0”: a tört nevezője nulla"},
+        {"1e999 1\n", 1, 1, "„1e999” túl nagy szám: a legnagyobb ábrázolható nagyság kb. 1,8e308"},
+        {"NaN 1\n", 1, 1, "„NaN” nem szám: a végtelen és a „nem szám” (NaN) nem lehet adat"},
+        {"1 inf\n", 1, 3, "„inf” nem szám: a végtelen és a „nem szám” (NaN) nem lehet adat"},
+        {"| 1 2\n", 1, 1, "a „|” csak a jobb oldal, a sor utolsó száma előtt állhat"},
+        {"1 | 2 | 3\n", 1, 3, "a „|” csak a jobb oldal, a sor utolsó száma előtt állhat"},
+        {"1 2 |\n", 1, 5, "a „|” csak a jobb oldal, a sor utolsó száma előtt állhat"},
+        {"1 2||3\n", 1, 4, "a „|” csak a jobb oldal, a sor utolsó száma előtt állhat"},
+        {"1 2\xFF\n", 1, 4, "érvénytelen UTF-8 bájtsorozat: a szöveg nem UTF-8 kódolású (vagy nem szöveg)"},
+        {"1 2\n" + std::string(1 << 20, '3'), 2, 1001, "túl hosszú sor: legfeljebb 1000 karakter lehet"},
+        {std::string("1\0", 2), 1, 2, "bináris adat: nullás bájt a szövegben"},
+    };
+    expect_faults(cases, [](std::string_view text) { return ReadSystem(text).error; });
+}
+
+TEST(ReadSystem, AFaultLeavesTheResultsAsTheyWere) {
+    TMATRIX A{};
+    A[1][1] = 9;
+    TVEKTOR b{};
+    Integer n = 7;
+    EXPECT_TRUE(read_system("1 2\n3 x 5\n", A, b, n));
+    EXPECT_EQ(A[1][1], 9.0);
+    EXPECT_EQ(int(n), 7);
+}
+
+struct ReadPoints {
+    TPONTOK points{};
+    Integer n = 0;
+    datatext::Error error;
+    explicit ReadPoints(std::string_view text) : error(read_points(text, points, n)) {}
+};
+
+TEST(ReadPoints, ThreeToFivePointsInTheirOrder) {
+    const ReadPoints three("# x y\n-2 1\n0 3,5\n1/2 -1e-1\n");
+    ASSERT_FALSE(three.error) << three.error.message;
+    ASSERT_EQ(int(three.n), 3);
+    const Real expected[3][2] = {{-2, 1}, {0, 3.5}, {0.5, -0.1}};
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(three.points[i].X, expected[i - 1][0]);
+        EXPECT_EQ(three.points[i].Y, expected[i - 1][1]);
+    }
+    const ReadPoints five("\xEF\xBB\xBF" "1 2\r\n2 3\r\n3 5\r\n4\t7\r\n5 11\r\n");
+    ASSERT_FALSE(five.error) << five.error.message;
+    ASSERT_EQ(int(five.n), 5);
+    EXPECT_EQ(five.points[4].X, 4.0);
+    EXPECT_EQ(five.points[5].Y, 11.0);
+}
+
+TEST(ReadPoints, RejectsEachFaultAtItsPlace) {
+    const std::vector<Bad> cases = {
+        {"", 1, 1, "üres adat: egyetlen pont sincs (soronként egy pont: x y)"},
+        {"1 2\n# megjegyzés\n3 4  \n", 3, 4, "kevés pont: legalább 3 kell, itt csak 2 van"},
+        {"1 1\n2 2\n3 3\n4 4\n5 5\n6 6\n", 6, 1, "túl sok pont: legfeljebb 5 lehet (soronként egy pont: x y)"},
+        {"1 2\n1\n", 2, 2, "kevés szám: egy pont két szám, x és y; ebben a sorban 1 van"},
+        {"1 2 3\n", 1, 5, "túl sok szám: egy pont két szám, x és y; ebben a sorban 3 van"},
+        {"1 2x\n", 1, 4, "„2x” nem szám: váratlan „x”"},
+        {"1;2\n", 1, 2, "„1;2” nem szám: váratlan „;”"},
+        {"1, 2\n", 1, 3, "„1,” nem szám: a tizedesjel után számjegy kell"},
+        {"1 2/0\n", 1, 5, "„2/0”: a tört nevezője nulla"},
+        {"-inf 2\n", 1, 1, "„-inf” nem szám: a végtelen és a „nem szám” (NaN) nem lehet adat"},
+        {"\xC3\x28 1\n", 1, 1, "érvénytelen UTF-8 bájtsorozat: a szöveg nem UTF-8 kódolású (vagy nem szöveg)"},
+    };
+    expect_faults(cases, [](std::string_view text) { return ReadPoints(text).error; });
+}
+
+}  // namespace
