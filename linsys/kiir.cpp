@@ -12,7 +12,7 @@ void blanks(int count) {
 
 }  // namespace
 
-void KIIR(const TMATRIX& A, const TVEKTOR& b, Integer n, std::string_view title) {
+void KIIR(const TMATRIX& A, const TVEKTOR& b, Integer n, cp437::Text title) {
     crt::Write("**** ");
     crt::Write(title);
     crt::Write(" ****");

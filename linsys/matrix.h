@@ -1,9 +1,8 @@
 // A square linear system as the console programs hold it, and its printing.
 #pragma once
 
-#include <string_view>
-
 #include "platform/checked.h"
+#include "platform/cp437.h"
 #include "platform/shortstring.h"
 
 #ifndef LINSYS_MAXMERET
@@ -23,7 +22,7 @@ using TMATRIX = rt::Array<TVEKTOR, 1, MAXMERET>;  // row-major: A[i] is row i, A
 inline Integer MERET = 0;  // the size of the program's system, set by its main procedure
 
 // Prints the augmented system A|b (rows and columns 1..n) under its title, then waits for a key.
-void KIIR(const TMATRIX& A, const TVEKTOR& b, Integer n, std::string_view title);
+void KIIR(const TMATRIX& A, const TVEKTOR& b, Integer n, cp437::Text title);
 
 // The decimal text of i in shortest form.
 rt::ShortString SZOVEGGE(Integer i);

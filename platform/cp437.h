@@ -1,9 +1,13 @@
-// Code page 437: the byte encoding of every text the programs show.
+// Code page 437: the byte encoding of every text the programs show, and cp437::Text, the type
+// the console and the graphics library take such a text as.
 //
 // Texts are written in the source as ordinary (UTF-8) literals with the suffix
 // _cp437 and converted while compiling, so the binary holds CP437 bytes only:
 //     Write("Az együtthatómátrix szinguláris."_cp437);
-// A character that CP437 lacks is a compile-time error.
+// A character that CP437 lacks is a compile-time error. A literal of ASCII characters alone
+// needs no suffix (its bytes are the same in both encodings): Write("OK.").
+// A std::string_view holds UTF-8 (the run-time error reports, standard error); it does not turn
+// into a cp437::Text by itself, nor a cp437::Text into it.
 #pragma once
 
 #include <cstddef>
@@ -41,6 +45,35 @@ constexpr int from_unicode(char32_t code_point) {
 // writes at most 3); returns its length.
 constexpr std::size_t to_utf8(unsigned char byte, char* out) { return utf8::encode(to_unicode(byte), out); }
 
+// Where a literal without the suffix holds a byte beyond ASCII: no constant expression, so the
+// compiler stops at the literal and names this.
+inline void non_ascii_literal_needs_the_suffix_cp437() {}
+
+// A text in code page 437, its bytes held elsewhere (a literal, a ShortString), as a
+// std::string_view's are. Made from a plain literal of ASCII characters (checked while compiling),
+// by the suffix _cp437, or from bytes that are in code page 437 already, said so explicitly.
+class Text {
+public:
+    constexpr Text() = default;
+    template <std::size_t N>
+    consteval Text(const char (&ascii)[N]) : data_(ascii), size_(N - 1) {  // NOLINT: implicit on purpose
+        for (const char c : *this)
+            if (static_cast<unsigned char>(c) >= 0x80) non_ascii_literal_needs_the_suffix_cp437();
+    }
+    constexpr explicit Text(std::string_view cp437_bytes) : data_(cp437_bytes.data()), size_(cp437_bytes.size()) {}
+
+    constexpr std::string_view bytes() const { return {data_, size_}; }
+    constexpr std::size_t size() const { return size_; }
+    constexpr bool empty() const { return size_ == 0; }
+    constexpr const char* begin() const { return data_; }
+    constexpr const char* end() const { return data_ + size_; }
+    friend constexpr bool operator==(Text a, Text b) { return a.bytes() == b.bytes(); }
+
+private:
+    const char* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 // A string literal as a template argument, so that its conversion happens at compile time.
 template <std::size_t N>
 struct Utf8Literal {
@@ -75,6 +108,6 @@ inline constexpr auto converted = convert(S.text);
 }  // namespace cp437
 
 template <cp437::Utf8Literal S>
-constexpr std::string_view operator""_cp437() {
-    return {cp437::converted<S>.data, cp437::converted<S>.size};
+constexpr cp437::Text operator""_cp437() {
+    return cp437::Text(std::string_view(cp437::converted<S>.data, cp437::converted<S>.size));
 }

@@ -167,7 +167,7 @@ char ReadKey() {
     return read_terminal_key();
 }
 
-void Write(std::string_view text) { put(text); }
+void Write(cp437::Text text) { put(text.bytes()); }
 
 void WriteInt(long long value, int width) { put(numfmt::integer(value, width)); }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/checked.h"
+#include "platform/cp437.h"
 
 namespace numfmt {
 
@@ -15,6 +16,7 @@ struct Field {
     char text[400];
     std::size_t length = 0;
     operator std::string_view() const { return {text, length}; }
+    operator cp437::Text() const { return cp437::Text(std::string_view(text, length)); }  // ASCII: the same bytes
 };
 
 // value rounded to decimals places with "." as separator, right-aligned in width characters;

@@ -1,9 +1,11 @@
-// A text of at most 255 bytes held in place, as the system's texts are; longer results of a
-// concatenation are cut at 255.
+// A code-page-437 text of at most 255 bytes held in place, as the system's texts are; longer
+// results of a concatenation are cut at 255.
 #pragma once
 
-#include <cstring>
+#include <cstddef>
 #include <string_view>
+
+#include "platform/cp437.h"
 
 namespace rt {
 
@@ -12,20 +14,20 @@ public:
     static constexpr std::size_t capacity = 255;
 
     constexpr ShortString() = default;
-    constexpr ShortString(std::string_view text) { *this += text; }  // NOLINT: a text literal is a string
+    constexpr ShortString(cp437::Text text) { *this += text; }  // NOLINT: a text literal is a string
 
-    constexpr ShortString& operator+=(std::string_view text) {
-        for (std::size_t i = 0; i < text.size() && length_ < capacity; ++i) bytes_[length_++] = text[i];
+    constexpr ShortString& operator+=(cp437::Text text) {
+        for (const char byte : text.bytes().substr(0, capacity - length_)) bytes_[length_++] = byte;
         return *this;
     }
-    constexpr std::string_view view() const { return {bytes_, length_}; }
-    constexpr operator std::string_view() const { return view(); }
+    constexpr cp437::Text view() const { return cp437::Text(std::string_view(bytes_, length_)); }
+    constexpr operator cp437::Text() const { return view(); }
 
 private:
     char bytes_[capacity]{};
     std::size_t length_ = 0;
 };
 
-constexpr ShortString operator+(ShortString left, std::string_view right) { return left += right; }
+constexpr ShortString operator+(ShortString left, cp437::Text right) { return left += right; }
 
 }  // namespace rt

@@ -18,7 +18,7 @@ constexpr std::string_view HOL_A_MEGHAJTO;  // the driver path: empty, the libra
 
 // Panel I: its frame from (left, top) to (right, top + MAG − 4), its label and the program's
 // colour for it, each field in the order of the record.
-void set_panel(Integer I, Integer left, Integer top, Integer right, std::string_view label) {
+void set_panel(Integer I, Integer left, Integer top, Integer right, cp437::Text label) {
     A[I].BF.X = left;
     A[I].BF.Y = top;
     A[I].JA.X = right;
@@ -38,7 +38,7 @@ void lay_out_panels(Integer TH) {
 
 }  // namespace
 
-void INIC(std::string_view CIM) {
+void INIC(cp437::Text CIM) {
     Integer GD = 0;  // automatic detection
     Integer GM;
     InitGraph(GD, GM, HOL_A_MEGHAJTO);

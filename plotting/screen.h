@@ -1,9 +1,8 @@
 // The plot screen: a white frame, a title line and four framed, labelled panels in a 2 × 2 grid.
 #pragma once
 
-#include <string_view>
-
 #include "platform/checked.h"
+#include "platform/cp437.h"
 #include "platform/shortstring.h"
 
 namespace plotting {
@@ -28,7 +27,7 @@ struct TABLAK {
 // What tells the two plotting programs apart. Each program's main procedure sets it once,
 // before the first stage.
 struct Settings {
-    std::string_view fixed_title;  // the title of every stage; empty: each stage shows its own
+    cp437::Text fixed_title;       // the title of every stage; empty: each stage shows its own
     rt::Array<Integer, 1, 4> SZIN;  // the colours of panels 1 to 4
     bool plots_samples;            // false: the plot procedures draw the axes of a table only
 };
@@ -42,7 +41,7 @@ extern rt::Array<TABLAK, 1, 4> A;
 
 // Opens the graphics window, clears it, lays out the panels in A and draws the screen frame, the
 // title CIM and the four empty panels. Leaves panel 4's viewport and colour current.
-void INIC(std::string_view CIM);
+void INIC(cp437::Text CIM);
 
 // The white axes through the current viewport: row OY from column 0 to XH, column OX from row 0
 // to YH. The current colour is kept.

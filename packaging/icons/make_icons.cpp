@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/graph/font.h"
 #include "platform/graph/graph.h"
 #include "platform/graph/headless_png.h"
@@ -68,10 +69,10 @@ void thick_line(int x1, int y1, int x2, int y2, int stroke) {
 
 // Text in the graphics font, every pixel of a glyph a scale × scale square; (x, y) is the top
 // left corner.
-void scaled_text(int x, int y, std::string_view text, int scale, Word colour) {
+void scaled_text(int x, int y, cp437::Text text, int scale, Word colour) {
     SetFillStyle(1, colour);
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::uint8_t* glyph = font::glyph(std::uint8_t(text[i]));
+        const std::uint8_t* glyph = font::glyph(std::uint8_t(text.bytes()[i]));
         for (int row = 0; row < font::size; ++row) {
             for (int column = 0; column < font::size; ++column) {
                 if (!(glyph[row] & (0x80 >> column))) continue;
@@ -82,7 +83,7 @@ void scaled_text(int x, int y, std::string_view text, int scale, Word colour) {
     }
 }
 
-int scaled_text_width(std::string_view text, int scale) { return int(text.size()) * font::size * scale; }
+int scaled_text_width(cp437::Text text, int scale) { return int(text.size()) * font::size * scale; }
 
 // ---- The rounded square ----
 
@@ -227,7 +228,7 @@ Box system_in_brackets(const Icon& icon) {
     SetViewPort(0, 0, icon.n - 1, icon.n - 1, true);
     Box b = icon.inside();
     if (const int scale = icon.text_scale()) {
-        const std::string_view text = "Ax=b";
+        constexpr cp437::Text text = "Ax=b";
         const int top = b.y2 - font::size * scale + 1;
         scaled_text(b.x1 + (b.columns() - scaled_text_width(text, scale)) / 2, top, text, scale, light_grey);
         b.y2 = top - std::max(2, icon.n / 16);

@@ -234,7 +234,7 @@ int captions(Caption* out) {
         const CaptionRecord& record = caption_log[i];
         const Rect& v = record.viewport;
         const bool whole = v.x1 == screen.x1 && v.y1 == screen.y1 && v.x2 == screen.x2 && v.y2 == screen.y2;
-        out[i] = {std::string_view(record.text, record.length), whole, record.drawn_into};
+        out[i] = {cp437::Text(std::string_view(record.text, record.length)), whole, record.drawn_into};
     }
     return caption_count;
 }
@@ -323,9 +323,9 @@ void SetTextJustify(Word horizontal, Word vertical) {
     state.vertical = vertical;
 }
 
-Word TextHeight(std::string_view) { return font::size; }
+Word TextHeight(cp437::Text) { return font::size; }
 
-void OutTextXY(Integer x, Integer y, std::string_view text_bytes) {
+void OutTextXY(Integer x, Integer y, cp437::Text text_bytes) {
     // Centring puts the middle of the text on (x, y): of its even width, the given column is the
     // first one right of the middle, and likewise the given row the first one below it.
     const int text_width = int(text_bytes.size()) * font::size;
@@ -333,9 +333,9 @@ void OutTextXY(Integer x, Integer y, std::string_view text_bytes) {
     const int shift_y[3] = {font::size - 1, font::size / 2, 0};  // bottom, centre, top
     const int left = absolute_x(x) - shift_x[state.horizontal];
     const int top = absolute_y(y) - shift_y[state.vertical];
-    note_text(text_bytes);
+    note_text(text_bytes.bytes());
     Drawing drawing;
-    text(left, top, text_bytes, clip_rect(), state.colour);
+    text(left, top, text_bytes.bytes(), clip_rect(), state.colour);
 }
 
 }  // namespace graph

@@ -4,7 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+
+#include "platform/cp437.h"
 
 namespace graph::core {
 
@@ -30,7 +31,7 @@ unsigned long generation();
 // viewport, and whether a figure has since been drawn from a viewport whose top-left corner lies
 // in the one the text was drawn in (a panel drawn into). The first max_captions texts are kept.
 struct Caption {
-    std::string_view text;  // CP437 bytes, valid until the next drawing call
+    cp437::Text text;  // valid until the next drawing call
     bool whole_screen;
     bool drawn_into;
 };

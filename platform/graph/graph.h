@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/checked.h"
+#include "platform/cp437.h"
 
 namespace graph {
 
@@ -50,8 +51,8 @@ void Bar(Integer x1, Integer y1, Integer x2, Integer y2);        // filled in th
 // the first right of the text's middle (the given row the first below it). Any other value
 // leaves the justification as it was.
 void SetTextJustify(Word horizontal, Word vertical);
-Word TextHeight(std::string_view text);
-void OutTextXY(Integer x, Integer y, std::string_view text);  // text: CP437 bytes, in the current colour
+Word TextHeight(cp437::Text text);
+void OutTextXY(Integer x, Integer y, cp437::Text text);  // in the current colour
 
 }  // namespace graph
 

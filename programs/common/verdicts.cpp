@@ -6,7 +6,7 @@
 
 namespace verdicts {
 
-void tolerance_question(std::string_view claim) {
+void tolerance_question(cp437::Text claim) {
     crt::Write(claim);
     crt::WriteReal(rt::Real(linsys::PONTOSSAG), 0, 9);
     crt::Write("-pontossággal? "_cp437);

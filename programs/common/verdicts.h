@@ -1,14 +1,13 @@
 // The verdict lines that end the console programs.
 #pragma once
 
-#include <string_view>
-
 #include "platform/checked.h"
+#include "platform/cp437.h"
 
 namespace verdicts {
 
 // Writes claim, the tolerance and "-pontossággal? ", leaving the line open for the verdict.
-void tolerance_question(std::string_view claim);
+void tolerance_question(cp437::Text claim);
 
 // The residual check's line: "OK." when result exceeds the system's size, else its first failing row.
 void residual(rt::Integer result, rt::Integer size);

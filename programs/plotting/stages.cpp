@@ -14,7 +14,7 @@ char C;  // each key read; nothing looks at it
 namespace {
 
 struct Stage {
-    std::string_view title;
+    cp437::Text title;
     const TEGYVALTOZOSFV& descriptor;
     Real step;
 };

@@ -20,7 +20,7 @@ TEST(ConsoleOutput, WritesCp437TextsAsUtf8) {
     for (const auto& c : cases) {
         const char byte = char(c.byte);
         EXPECT_EQ(console_output_of([&] {
-                      crt::Write({&byte, 1});
+                      crt::Write(cp437::Text({&byte, 1}));
                       crt::WriteLn();
                   }),
                   c.shown + "\n")
@@ -29,8 +29,8 @@ TEST(ConsoleOutput, WritesCp437TextsAsUtf8) {
 }
 
 TEST(ConsoleOutput, TextLiteralsAreConvertedWhileCompiling) {
-    constexpr std::string_view text = "Négyzetgyök fv"_cp437;
-    EXPECT_EQ(text, "N\x82gyzetgy\x94k fv");
+    constexpr cp437::Text text = "Négyzetgyök fv"_cp437;
+    EXPECT_EQ(text.bytes(), "N\x82gyzetgy\x94k fv");
     EXPECT_EQ(console_output_of([&] {
                   crt::Write(text);
                   crt::WriteLn();

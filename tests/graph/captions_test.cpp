@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/graph/core.h"
 #include "tests/graph/lit_pixels.h"
 
@@ -26,7 +27,7 @@ std::vector<Said> said() {
     core::Caption captions[core::max_captions];
     std::vector<Said> out;
     for (int i = 0, n = core::captions(captions); i < n; ++i)
-        out.push_back({std::string(captions[i].text), captions[i].whole_screen, captions[i].drawn_into});
+        out.push_back({std::string(captions[i].text.bytes()), captions[i].whole_screen, captions[i].drawn_into});
     return out;
 }
 
@@ -38,7 +39,7 @@ void two_panels() {
     for (int left : {0, 100}) {
         SetViewPort(left, 20, left + 90, 80, true);
         Rectangle(0, 0, 90, 60);  // the frame, before the label: not a drawing into the panel
-        OutTextXY(1, 1, left == 0 ? "one" : "two");
+        OutTextXY(1, 1, left == 0 ? cp437::Text("one") : cp437::Text("two"));
     }
 }
 
@@ -78,7 +79,7 @@ TEST(Captions, ClearedByClearDeviceAndInitGraphAndKeptToTheirLimit) {
     EXPECT_TRUE(said().empty());
 
     const std::string long_text(255, 'x');
-    for (int i = 0; i < core::max_captions + 3; ++i) OutTextXY(0, 0, i == 0 ? long_text : std::to_string(i));
+    for (int i = 0; i < core::max_captions + 3; ++i) OutTextXY(0, 0, cp437::Text(i == 0 ? long_text : std::to_string(i)));
     const auto all = said();
     ASSERT_EQ(int(all.size()), core::max_captions);
     EXPECT_EQ(all[0].text, long_text);

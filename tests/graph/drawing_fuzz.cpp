@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/cp437.h"
 #include "platform/graph/graph.h"
 #include "platform/graph/headless.h"
 
@@ -99,7 +100,7 @@ void one_call(Arguments& in, Model& m) {
             const int x = in.coordinate(), y = in.coordinate();
             std::string text(in.byte() % 12, ' ');
             for (char& c : text) c = char(in.byte());
-            OutTextXY(x, y, text);
+            OutTextXY(x, y, cp437::Text(text));
             check_changes(m, m.colour);
             break;
         }

@@ -21,7 +21,7 @@ protected:
 
 // Two glyphs of a code the font does not draw: boxes lit on columns 1 to 5 and rows 0 to 6 of
 // their cells, so the lit pixels show exactly where the cells went.
-constexpr std::string_view two_boxes = "\x01\x01";
+constexpr cp437::Text two_boxes = "\x01\x01";
 
 struct Box {
     int x1, y1, x2, y2;
@@ -43,7 +43,7 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
 // bottom one, covers exactly that many rows down from the row given, or up from it when the text
 // stands on it; eight, the rows of the font's cells.
 TEST_F(Text, HeightIsTheRowsATextCovers) {
-    const std::string_view label = "Fejlesztési lehetöség"_cp437;
+    constexpr cp437::Text label = "Fejlesztési lehetöség"_cp437;
     const int height = TextHeight(label);
     EXPECT_EQ(int(TextHeight(" ")), height);
     for (const int vertical : {2, 0}) {  // top on row 60, bottom on row 60
@@ -99,7 +99,7 @@ TEST_F(Text, GlyphsAreClippedPixelByPixel) {
         int x, y;  // absolute top-left corner of the text
     };
     const Case cases[] = {{96, 52}, {105, 51}, {101, 46}, {102, 55}, {94, 45}, {92, 70}};
-    const std::string_view text = "Mgüö"_cp437;
+    constexpr cp437::Text text = "Mgüö"_cp437;
     for (const Case& c : cases) {
         open_screen();
         OutTextXY(c.x, c.y, text);
@@ -135,7 +135,7 @@ Glyph glyph_of(unsigned char code) {
 TEST(Font, DrawsPrintableAsciiAndTheHungarianLettersEachItsOwnWay) {
     std::string codes;
     for (int c = 0x21; c < 0x7F; ++c) codes += char(c);
-    codes += "áéíóúöüÉÖÜ"_cp437;
+    codes += "áéíóúöüÉÖÜ"_cp437.bytes();
     const Glyph box = glyph_of(0x01), blank{};
     std::map<Glyph, unsigned char> seen;
     for (const char code : codes) {

@@ -28,7 +28,7 @@ TEST(SZOVEGGE, GivesTheShortestDecimalText) {
         int value;
         std::string text;
     } cases[] = {{1, "1"}, {3, "3"}, {10, "10"}, {12, "12"}, {0, "0"}, {-7, "-7"}, {32767, "32767"}};
-    for (const auto& c : cases) EXPECT_EQ(SZOVEGGE(c.value).view(), c.text);
+    for (const auto& c : cases) EXPECT_EQ(SZOVEGGE(c.value).view().bytes(), c.text);
 }
 
 // elimtrace's system printed as the program prints it first: its screen at its first wait.

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Plotting, Screen, testing::ValuesIn(every_wait()), [](c
 // one picture and the one before it (or the empty layout), only the plot area of panel 1, 2
 // or 3 in turn differs, and panel 4 never changes.
 TEST(Screens, EachWaitAddsOnePanelToAFreshLayout) {
-    const std::string_view titles[4] = {"Sin fv", "Cos fv", "Négyzetgyök fv"_cp437, "Konstans fv"};
+    const cp437::Text titles[4] = {"Sin fv", "Cos fv", "Négyzetgyök fv"_cp437, "Konstans fv"};
     for (const GraphicsProgram& listed : graphics_programs) {
         const char* program = listed.name;
         const auto& screens = screens_of(program);

@@ -14,7 +14,7 @@ using namespace plotting_tests;
 
 struct PanelLayout {
     Point BF, JA;
-    std::string_view CIMKE;
+    cp437::Text CIMKE;
     int quadplot_colour, quadsketch_colour;
 };
 
@@ -62,7 +62,7 @@ TEST_F(Layout, PanelsInBothPrograms) {
             SCOPED_TRACE(testing::Message() << (sketch ? "quadsketch" : "quadplot") << " panel " << i);
             EXPECT_EQ((Point{A[i].BF.X, A[i].BF.Y}), p.BF);
             EXPECT_EQ((Point{A[i].JA.X, A[i].JA.Y}), p.JA);
-            EXPECT_EQ(A[i].CIMKE.view(), p.CIMKE);
+            EXPECT_EQ(A[i].CIMKE.view().bytes(), p.CIMKE.bytes());
         }
         graph::CloseGraph();
     }
@@ -94,7 +94,7 @@ TEST_F(Layout, FramesAreWholeInEachProgramsColours) {
 // the four frames with their labels, each centred on column 157 of its panel with its top on
 // the panel's row 1; every other pixel is black.
 TEST_F(Layout, TitleAndLabelsAreCentredAndNothingElseIsDrawn) {
-    const std::string_view title = "Négyzetgyök fv"_cp437;
+    constexpr cp437::Text title = "Négyzetgyök fv"_cp437;
     INIC(title);
     auto on_frame = [](const PanelLayout& p, int x, int y) {
         return ((x == p.BF.x || x == p.JA.x) && y >= p.BF.y && y <= p.JA.y) ||
