@@ -37,7 +37,7 @@ Error title_bytes(const Line& line, const Field& field, rt::ShortString& title) 
         bytes += char(byte);
         i += d.length;
     }
-    title = rt::ShortString(bytes);
+    title = rt::ShortString(cp437::Text(bytes));  // each byte converted above
     return {};
 }
 

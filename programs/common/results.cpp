@@ -5,7 +5,7 @@
 
 namespace results {
 
-void list_solution(const linsys::TVEKTOR& x, rt::Integer n, std::string_view separator) {
+void list_solution(const linsys::TVEKTOR& x, rt::Integer n, cp437::Text separator) {
     crt::Write("x-vektor:");
     crt::WriteLn();
     for (rt::Integer i = 1; i <= n; ++i) {

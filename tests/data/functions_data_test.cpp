@@ -29,7 +29,7 @@ TEST(ReadFunctions, AStageWithItsOwnIntervalStepRangeAndTitle) {
     EXPECT_EQ(s.descriptor.MIN, -1.0);
     EXPECT_EQ(s.descriptor.MAX, 3.0);
     EXPECT_EQ(s.step, 0.1);
-    EXPECT_EQ(s.title.view(), "Parabola");
+    EXPECT_EQ(s.title.view().bytes(), "Parabola");
 
     // Sampled as FELTOLT samples: the abscissa accumulates the step, rounded at each store.
     FELTOLT(s.descriptor, s.step, FT);
@@ -86,10 +86,10 @@ TEST(ReadFunctions, FourStagesFromNotepadEachWithItsOwnFunction) {
                  "cos(x); -3; 3; 1/10; -1; 1\r\nsqrt(x); 0; 100; 1; 0; 10; Négyzetgyök fv\r\n3; -75; 75; 1; -1; 10;\r\n");
     ASSERT_FALSE(r.error) << r.error.line << ":" << r.error.column << ": " << r.error.message;
     ASSERT_EQ(r.stages.count, 4);
-    EXPECT_EQ(r.stages.stage[0].title.view(), "Sin fv");
-    EXPECT_EQ(r.stages.stage[1].title.view(), "cos(x)");
+    EXPECT_EQ(r.stages.stage[0].title.view().bytes(), "Sin fv");
+    EXPECT_EQ(r.stages.stage[1].title.view().bytes(), "cos(x)");
     EXPECT_EQ(r.stages.stage[2].title.view(), "Négyzetgyök fv"_cp437);
-    EXPECT_EQ(r.stages.stage[3].title.view(), "3");
+    EXPECT_EQ(r.stages.stage[3].title.view().bytes(), "3");
     EXPECT_DOUBLE_EQ(r.stages.stage[1].step, 0.1);
     EXPECT_EQ(r.stages.stage[0].descriptor.FV(1), std::sin(1.0));
     EXPECT_EQ(r.stages.stage[1].descriptor.FV(1), std::cos(1.0));
@@ -108,7 +108,7 @@ TEST(ReadFunctions, ALongExpressionIsCutToATitle) {
     const std::string expression = "x" + std::string(40, ' ') + "+ 1" + std::string(40, ' ') + "+ 2";
     const Read r(expression + "; 0; 1; 1; 0; 1");
     ASSERT_FALSE(r.error) << r.error.message;
-    EXPECT_EQ(r.stages.stage[0].title.view(), expression.substr(0, 78));
+    EXPECT_EQ(r.stages.stage[0].title.view().bytes(), expression.substr(0, 78));
 }
 
 struct Bad {
