@@ -21,25 +21,32 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int sizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
-constexpr const char* programs[] = {"elimtrace", "fittrace", "fitsilent", "quadplot", "quadsketch"};
 // The transparent pixels are read back as light magenta, which no icon draws in (nor magenta, the
 // colour make_icons leaves see-through: an opaque one would show that it failed).
 constexpr int see_through = 13;
 constexpr std::uint8_t magenta = 5;
 
+// The words of a text separated by spaces.
+std::vector<std::string> words_of(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+// The programs of the package, as the build lists them.
+const std::vector<std::string> programs = words_of(PROGRAMS);
+
 // make_icons with these words (separated by spaces) after its name; its exit status, or -1 where
 // it did not exit.
 int make_icons(const std::string& words) {
-    std::vector<std::string> arguments;
-    std::istringstream in(words);
-    for (std::string word; in >> word;) arguments.push_back(word);
-    const testing_support::Finished run = testing_support::run_program(MAKE_ICONS, "/dev/null", "", arguments);
+    const testing_support::Finished run = testing_support::run_program(MAKE_ICONS, "/dev/null", "", words_of(words));
     return WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1;
 }
 
-fs::path icon_path(const fs::path& folder, const char* program, int n) {
+fs::path icon_path(const fs::path& folder, const std::string& program, int n) {
     const std::string size = std::to_string(n) + "x" + std::to_string(n);
-    return folder / "hicolor" / size / "apps" / (std::string("numteach-") + program + ".png");
+    return folder / "hicolor" / size / "apps" / ("numteach-" + program + ".png");
 }
 
 std::string bytes_of(const fs::path& path) {
@@ -51,21 +58,21 @@ class Icons : public ::testing::Test {
 protected:
     // Two folders, each with every program's icons at every size.
     static void SetUpTestSuite() {
-        std::string all_sizes;
-        for (int n : sizes) all_sizes += " " + std::to_string(n);
+        std::ostringstream all_sizes;
+        for (int n : sizes) all_sizes << ' ' << n;
         for (fs::path& folder : runs_) {
             char pattern[] = "/tmp/numteach_icons_XXXXXX";
             ASSERT_NE(mkdtemp(pattern), nullptr);
             folder = pattern;
-            for (const char* program : programs)
-                ASSERT_EQ(make_icons(folder.string() + " " + program + all_sizes), 0) << program;
+            for (const std::string& program : programs)
+                ASSERT_EQ(make_icons(folder.string() + ' ' + program + all_sizes.str()), 0) << program;
         }
     }
     static void TearDownTestSuite() {
         for (const fs::path& folder : runs_) fs::remove_all(folder);
     }
 
-    static std::vector<std::uint8_t> icon(const char* program, int n) {
+    static std::vector<std::uint8_t> icon(const std::string& program, int n) {
         return graph::headless::read_png(icon_path(runs_[0], program, n).c_str(), {0, 0, n, n}, see_through);
     }
 
@@ -75,7 +82,8 @@ protected:
 // Each icon reads back at its size in the 16 colours, its corner outside the rounded square
 // see-through, and something drawn on it: the ground, its outline and at least two colours more.
 TEST_F(Icons, EachIsAPictureOfItsSizeInTheProgramsColours) {
-    for (const char* program : programs) {
+    ASSERT_FALSE(programs.empty());
+    for (const std::string& program : programs) {
         for (int n : sizes) {
             const std::vector<std::uint8_t> pixels = icon(program, n);
             ASSERT_EQ(pixels.size(), std::size_t(n * n)) << program << ' ' << n;
@@ -88,16 +96,18 @@ TEST_F(Icons, EachIsAPictureOfItsSizeInTheProgramsColours) {
 
 TEST_F(Icons, NoTwoProgramsShareAnIconAtAnySize) {
     for (int n : sizes) {
-        std::set<std::vector<std::uint8_t>> different;
-        for (const char* program : programs) different.insert(icon(program, n));
-        EXPECT_EQ(different.size(), std::size(programs)) << n;
+        std::vector<std::vector<std::uint8_t>> icons;
+        for (const std::string& program : programs) icons.push_back(icon(program, n));
+        for (std::size_t i = 0; i < icons.size(); ++i)
+            for (std::size_t j = i + 1; j < icons.size(); ++j)
+                EXPECT_FALSE(icons[i] == icons[j]) << programs[i] << " and " << programs[j] << ' ' << n;
     }
 }
 
 // The same bytes from every run, and no chunk that could tell one run from another (a time, a
 // text such as a creation date).
 TEST_F(Icons, EveryRunWritesTheSameBytes) {
-    for (const char* program : programs) {
+    for (const std::string& program : programs) {
         for (int n : sizes) {
             const std::string bytes = bytes_of(icon_path(runs_[0], program, n));
             EXPECT_EQ(bytes, bytes_of(icon_path(runs_[1], program, n))) << program << ' ' << n;
@@ -129,6 +139,14 @@ TEST_F(Icons, WhatItCannotDrawOrWriteFailsAndWritesNothing) {
     for (const Case& c : cases) EXPECT_EQ(make_icons(c.words), c.status) << c.words;
     EXPECT_TRUE(fs::is_empty(folder));
     fs::remove_all(folder);
+}
+
+// A program of the list without a drawing stops the build with the program's name.
+TEST(MakeIcons, NamesTheProgramItHasNoDrawingFor) {
+    const testing_support::Finished run =
+        testing_support::run_program(MAKE_ICONS, "/dev/null", "", {"/proc/numteach", "sixth", "16"});
+    EXPECT_EQ(WEXITSTATUS(run.status), 2);
+    EXPECT_NE(run.err.find("sixth has no icon"), std::string::npos) << run.err;
 }
 
 }  // namespace

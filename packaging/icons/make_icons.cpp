@@ -307,6 +307,7 @@ void fitsilent(const Icon& icon) { chain_in_brackets(icon, closed_chain, light_r
 
 // ---- The tool ----
 
+// Each program of programs/list.tsv needs its drawing here: the build asks for every listed one.
 struct Program {
     std::string_view name;
     void (*draw)(const Icon&);
@@ -369,11 +370,15 @@ void draw_icons() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    request.program = argc >= 4 ? program_named(argv[2]) : nullptr;
     for (int i = 3; i < argc; ++i) request.sizes.push_back(size_of(argv[i]));
-    if (!request.program || std::count(request.sizes.begin(), request.sizes.end(), 0) > 0) {
-        std::fprintf(stderr, "usage: make_icons FOLDER PROGRAM SIZE... (a program of the five, sizes %d to %d)\n",
-                     smallest, largest);
+    if (argc < 4 || std::count(request.sizes.begin(), request.sizes.end(), 0) > 0) {
+        std::fprintf(stderr, "usage: make_icons FOLDER PROGRAM SIZE... (sizes %d to %d)\n", smallest, largest);
+        return 2;
+    }
+    request.program = program_named(argv[2]);
+    if (!request.program) {
+        std::fprintf(stderr, "make_icons: %s has no icon: its drawing belongs in packaging/icons/make_icons.cpp\n",
+                     argv[2]);
         return 2;
     }
     request.folder = argv[1];

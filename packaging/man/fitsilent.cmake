@@ -1,4 +1,5 @@
-# fitsilent's own text on its English page, in roff: its whatis line and what it shows.
+# fitsilent's own text on its page, in roff (English; po/hu.po holds its Hungarian translation): its
+# whatis line and what it shows.
 
 set(SUMMARY "fit a closed chain of four parabolas through five points, printing only the result")
 

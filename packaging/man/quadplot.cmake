@@ -1,4 +1,5 @@
-# quadplot's own text on its English page, in roff: its whatis line and what it shows.
+# quadplot's own text on its page, in roff (English; po/hu.po holds its Hungarian translation): its
+# whatis line and what it shows.
 
 set(SUMMARY "plot sine, cosine, square root and a constant as points, as a polyline and as bars")
 

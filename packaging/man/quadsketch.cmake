@@ -1,4 +1,5 @@
-# quadsketch's own text on its English page, in roff: its whatis line and what it shows.
+# quadsketch's own text on its page, in roff (English; po/hu.po holds its Hungarian translation): its
+# whatis line and what it shows.
 
 set(SUMMARY "show quadplot's panels with each table's axes alone, without the samples")
 

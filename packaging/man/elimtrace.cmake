@@ -1,4 +1,5 @@
-# elimtrace's own text on its English page, in roff: its whatis line and what it shows.
+# elimtrace's own text on its page, in roff (English; po/hu.po holds its Hungarian translation): its
+# whatis line and what it shows.
 
 set(SUMMARY "solve a 3 × 3 linear system by Gauss–Jordan elimination, step by step")
 

@@ -1,4 +1,5 @@
-# fittrace's own text on its English page, in roff: its whatis line and what it shows.
+# fittrace's own text on its page, in roff (English; po/hu.po holds its Hungarian translation): its
+# whatis line and what it shows.
 
 set(SUMMARY "fit a chain of three parabolas through five points, solving its system step by step")
 

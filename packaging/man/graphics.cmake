@@ -1,5 +1,6 @@
-# What the pages of the window programs (quadplot, quadsketch) say alike, in roff; @NAME@ and
-# @KEY_COUNT@ stand for the program's name and the number of keys a run takes.
+# What the pages of the window programs (quadplot, quadsketch) say alike, in roff (English;
+# po/hu.po holds its Hungarian translation); @NAME@ and @KEY_COUNT@ stand for the program's name
+# and the number of keys a run takes.
 
 # DESCRIPTION, after the program's own text.
 set(KIND_DESCRIPTION [=[
