@@ -53,8 +53,13 @@ TEST(ConsoleFaults, AKeyHeldDownEndsTheRunNormally) {
         usleep(2000);
     }
     EXPECT_EQ(session.wait_for_exit(), 0);
-    // Keys typed before the program took the terminal were echoed by it, before the screen was cleared.
-    EXPECT_TRUE(session.output().ends_with(whole_run_on_terminal("fittrace"))) << session.output();
+    // Keys typed before the program took the terminal, or after it gave the terminal back, were
+    // echoed by it: the whole run stands between such echoes and nothing else.
+    const std::string output = session.output();
+    const std::size_t run = output.find(whole_run_on_terminal("fittrace"));
+    ASSERT_NE(run, std::string::npos) << output;
+    const std::string echoed = output.substr(0, run) + output.substr(run + whole_run_on_terminal("fittrace").size());
+    EXPECT_EQ(echoed.find_first_not_of('x'), std::string::npos) << output;
     EXPECT_TRUE(same_settings(session.settings(), before));
 }
 
