@@ -2,7 +2,7 @@
 // postfix program of fixed size, which a sample runs on a small stack of Reals.
 //
 // The grammar is tiny (numbers, x, pi, + − * / ^, signs, parentheses and fifteen functions of one
-// argument), and a general expression library costs more than it gives here: one made the
+// argument), and a general expression library costs more than it gives here: muparser made the
 // quadplot page about seven times larger (85 KB → 595 KB, with the C++ library's streams and
 // locale and exception support); it read numbers through the C++ streams, which the C++ libraries
 // of our targets read differently (`2x`, `0x1A`), while every target must give the same result;
@@ -12,8 +12,8 @@
 // a fault is a returned error with its place, and the page stays small.
 //
 // Compiling allocates (the tokens); sampling does not. The nesting of parentheses, signs and
-// exponents is bounded, so that no expression can exhaust the parser's stack, and the postfix
-// program's stack height is known when it is compiled.
+// exponents is bounded, so that no expression can exhaust the parser's stack, and the height of
+// the postfix program's stack is checked when it is compiled.
 #include "plotting/expression.h"
 
 #include <cmath>
