@@ -1,6 +1,6 @@
 // A function of x that the user wrote, as a descriptor's FV samples it. The expressions are
-// compiled by muparser; a sample where the function has no value stops the program with the
-// run-time error of that fault (207 invalid operation, 200 division by zero).
+// compiled by a parser of our own; a sample where the function has no value stops the program
+// with the run-time error of that fault (207 invalid operation, 200 division by zero).
 #pragma once
 
 #include "platform/data_text.h"
@@ -10,8 +10,8 @@ namespace plotting::expression {
 
 inline constexpr int slots = 4;  // as many functions as the data may hold
 
-// Compiles the field's text into slot k (0 ≤ k < slots), which muparser does at a first,
-// quiet evaluation: the fault with its place in the line, or none.
+// Compiles the field's text into slot k (0 ≤ k < slots): the first fault with its place in the
+// line, or none.
 datatext::Error compile(int k, const datatext::Line& line, const datatext::Field& field);
 
 // Makes the functions compiled into slots 0..count−1 the ones sampled, once all the data are read.

@@ -72,6 +72,13 @@ TEST(ReadFunctions, ExpressionsAsTheClassWritesThem) {
         {"sin(pi/2)", 0, 1},
         {"1e-3 * x", 2000, 2},
         {"  3  ", 5, 3},
+        {"2^3^2", 0, 512},
+        {"-2^2 + x", 0, -4},
+        {"2^-x^2", 1, 0.5},
+        {"--x + +x - -(x)", 2, 6},
+        {"x*-2 / -4", 3, 1.5},
+        {"8/2/2 - 4 - 2", 0, -4},
+        {"((((((x))))))", 7, 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expression);
@@ -119,6 +126,36 @@ struct Bad {
 
 const std::string layout = "kifejezés; eleje; vége; lépésköz; alsó y; felső y; cím (elhagyható)";
 const std::string names = "x, pi, sin, cos, tan, asin, acos, atan, sinh, cosh, tanh, sqrt, exp, ln, log10, log2, abs";
+const std::string too_deep = "túl mélyen egymásba ágyazott kifejezés: legfeljebb 64 zárójel, előjel vagy kitevő lehet egymáson belül";
+
+std::string repeated(const std::string& part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+}
+
+// Parentheses, signs and exponents up to the deepest nesting read, and what each level leaves
+// waiting (a sum, a product and a base) evaluated; one level more is the fault below.
+TEST(ReadFunctions, TheDeepestNestingIsRead) {
+    std::string waiting = "x";
+    for (int level = 0; level < 32; ++level) waiting = "x+x*x^(" + waiting + ")";  // 64 levels
+    const struct {
+        std::string expression;
+        double x, y;
+    } cases[] = {
+        {std::string(64, '(') + "x" + std::string(64, ')'), 3, 3},
+        {std::string(64, '-') + "x", 3, 3},
+        {"x" + repeated("^1", 64), 3, 3},
+        {repeated("sqrt(", 64) + "x" + std::string(64, ')'), 1, 1},
+        {waiting, 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression.substr(0, 40));
+        const Read r(c.expression + "; 0; 1; 1; 0; 1");
+        ASSERT_FALSE(r.error) << r.error.column << ": " << r.error.message;
+        EXPECT_EQ(r.stages.stage[0].descriptor.FV(c.x), c.y);
+    }
+}
 
 TEST(ReadFunctions, RejectsEachFaultAtItsPlace) {
     const std::vector<Bad> cases = {
@@ -145,7 +182,19 @@ TEST(ReadFunctions, RejectsEachFaultAtItsPlace) {
         {"1e400*x; 0; 1; 1; 0; 1", 1, 1, "„1e400” túl nagy szám: a legnagyobb ábrázolható nagyság kb. 1,8e308"},
         {"max(x, 1); 0; 1; 1; 0; 1", 1, 6, "váratlan „,”: a vessző csak tizedesjel lehet, egyik függvénynek sincs két argumentuma"},
         {"x*é; 0; 1; 1; 0; 1", 1, 3, "a kifejezésben csak számok, x, pi, műveleti jelek, zárójelek és függvénynevek lehetnek, ékezetes vagy más különleges betű nem"},
-        {"\"a\"; 0; 1; 1; 0; 1", 1, 4, "a kifejezésben nem lehet szöveg (idézőjel)"},
+        {"\"a\"; 0; 1; 1; 0; 1", 1, 1, "a kifejezésben nem lehet szöveg (idézőjel)"},
+        {"x $ 2; 0; 1; 1; 0; 1", 1, 3, "váratlan „$”: a kifejezésben csak számok, x, pi, műveleti jelek (+ - * / ^), zárójelek és függvénynevek lehetnek"},
+        {"X^2; 0; 1; 1; 0; 1", 1, 1, "ismeretlen név: „X” (kisbetűvel: x); ismert nevek: " + names},
+        {"2*Sin(x); 0; 1; 1; 0; 1", 1, 3, "ismeretlen név: „Sin” (kisbetűvel: sin); ismert nevek: " + names},
+        {"sin(); 0; 1; 1; 0; 1", 1, 5, "váratlan zárójel: „)”"},
+        {"x sin(x); 0; 1; 1; 0; 1", 1, 3, "váratlan függvény: „sin” (hiányzik előle a műveleti jel?)"},
+        {"(x+1)(x-1); 0; 1; 1; 0; 1", 1, 6, "váratlan zárójel: „(”"},
+        {"x^; 0; 1; 1; 0; 1", 1, 3, "a kifejezés félbemaradt: hiányzik a vége"},
+        {"(x 1); 0; 1; 1; 0; 1", 1, 4, "váratlan szám: „1” (hiányzik előle a műveleti jel?)"},
+        {std::string(65, '(') + "x" + std::string(65, ')') + "; 0; 1; 1; 0; 1", 1, 65, too_deep},
+        {std::string(65, '-') + "x; 0; 1; 1; 0; 1", 1, 65, too_deep},
+        {"x" + repeated("^x", 65) + "; 0; 1; 1; 0; 1", 1, 130, too_deep},
+        {"sqrt(" + repeated("sqrt(", 64) + "x" + std::string(65, ')') + "; 0; 1; 1; 0; 1", 1, 325, too_deep},
         {"x; 0; 1; 0; 0; 1", 1, 10, "a lépésköz nem pozitív: pozitív szám kell"},
         {"x; 0; 1; -0,1; 0; 1", 1, 10, "a lépésköz nem pozitív: pozitív szám kell"},
         {"x; 2; -2; 0,1; 0; 1", 1, 7, "üres intervallum: a vége kisebb, mint az eleje"},
