@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/own_data/data_files.h"
+#include "tests/support/expected.h"
 #include "tests/support/process.h"
 #include "tests/support/programs.h"
 
@@ -223,6 +224,17 @@ TEST(OwnPoints, BothChainsSolveTheirSystemsAndCheckThem) {
             continue;
         }
         EXPECT_TRUE(run.out.ends_with(listed(c.chain(c.points), ".=") + residual_ok + pass_through_ok)) << run.out;
+    }
+}
+
+TEST(ExampleFile, RunsAsTheFixedExampleDoes) {
+    for (const testing_support::Program& program : testing_support::console_programs) {
+        SCOPED_TRACE(program.name);
+        const std::string file = std::string(SOURCE_DIR) + "/programs/" + program.name + "/example.txt";
+        const Finished run = run_program(program.path, "/dev/null", "", {file});
+        EXPECT_TRUE(exited_with(run.status, 0));
+        EXPECT_EQ(run.out, expected::transcript(program.name).text);
+        EXPECT_EQ(run.err, "");
     }
 }
 
