@@ -5,11 +5,11 @@
 #include <string>
 
 #include "plotting/read_functions.h"
-#include "tests/faults/run_in_child.h"
+#include "tests/support/run_in_child.h"
 
 using namespace plotting;
-using plotting_tests::run_in_child;
-using plotting_tests::StoppedWith;
+using testing_support::run_in_child;
+using testing_support::StoppedWith;
 
 namespace {
 
