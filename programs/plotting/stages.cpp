@@ -46,7 +46,7 @@ void draw(const Stage& stage) {
 const UserStages* read_call(std::string_view program_name, int argc, char** argv) {
     const command_line::About about = {
         .name = program_name,
-        .purpose = "Függvényeket mintavételez táblázatba, és pontokkal, töröttvonallal és oszlopokkal rajzolja ki.\n",
+        .purpose = "Függvényeket mintavételez táblázatba, és a táblázatokat paneleken rajzolja ki.\n",
         .input = command_line::window_input,
         .data = "Az adatfájl 1–4 függvény, soronként egy, a mezők pontosvesszővel elválasztva: a kifejezés\n"
                 "(x függvénye: számok, x, pi, + - * / ^, zárójelek, sin, cos, tan, sqrt, exp, ln, log10, abs),\n"
