@@ -13,6 +13,7 @@
 #include "platform/graph/core.h"
 #include "platform/graph/graph.h"
 #include "platform/graph/keys.h"
+#include "platform/host.h"
 #include "platform/web/page.h"
 
 // The CP437 byte of a typed character for the page, -1 when code page 437 has none.
