@@ -123,6 +123,21 @@ TEST(OwnSystem, ASingularOneEndsWithTheProgramsOwnLine) {
     EXPECT_EQ(run.out.find("x-vektor:"), std::string::npos);
 }
 
+TEST(OwnSystem, EntriesGrowingBeyondTheLargestRealStopTheRunWithError205) {
+    const char* const systems[] = {
+        "1e-300 | 1e300\n",               // the solution itself
+        "1 1e308 | 1\n-1 1e308 | 1\n",       // an entry cleared below the pivot: 1e308 + 1e308
+    };
+    for (const char* system : systems) {
+        SCOPED_TRACE(system);
+        const Finished run = run_on(program_paths::elimtrace, system);
+        EXPECT_TRUE(exited_with(run.status, 205));
+        EXPECT_NE(run.out.find("Runtime error 205 at $"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("lebegőpontos túlcsordulás"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("Inf"), std::string::npos) << "no infinite entry is shown";
+    }
+}
+
 // The equations of a chain of parabolas written down from its definition, one parabola's
 // unknowns a, b, c after another: each parabola through its points, the slopes where two meet
 // equal, and the chain's own last condition.
