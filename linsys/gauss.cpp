@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/crt.h"
+#include "platform/fpcheck.h"
 
 namespace linsys {
 namespace {
@@ -39,11 +40,12 @@ void exchange_rows(TMATRIX& A, TVEKTOR& b, Integer n, Integer k, Integer p) {
     CSERE(b[k], b[p]);
 }
 
-// Row k times the stored reciprocal of its pivot, so the pivot becomes 1 (or next to it).
+// Row k times the stored reciprocal of its pivot, so the pivot becomes 1 (or next to it). A
+// tiny pivot's reciprocal, or a product, beyond the largest Real stops the run with error 205.
 void normalise_row(TMATRIX& A, TVEKTOR& b, Integer n, Integer k) {
-    const Real r = 1 / A[k][k];
-    for (Integer j = 1; j <= n; ++j) A[k][j] = r * A[k][j];
-    b[k] = r * b[k];
+    const Real r = rt::stored(1 / A[k][k]);
+    for (Integer j = 1; j <= n; ++j) A[k][j] = rt::stored(r * A[k][j]);
+    b[k] = rt::stored(r * b[k]);
 }
 
 // Subtracts multiples of row k from every other row, above and below, clearing column k.
@@ -52,8 +54,8 @@ void eliminate_column(TMATRIX& A, TVEKTOR& b, Integer n, Integer k) {
     for (Integer i = 1; i <= n; ++i) {
         if (i == k) continue;
         const Real m = A[i][k];
-        for (Integer j = 1; j <= n; ++j) A[i][j] = Real(A[i][j] - rt::Extended(m) * A[k][j]);
-        b[i] = Real(b[i] - rt::Extended(m) * b[k]);
+        for (Integer j = 1; j <= n; ++j) A[i][j] = rt::stored(A[i][j] - rt::Extended(m) * A[k][j]);
+        b[i] = rt::stored(b[i] - rt::Extended(m) * b[k]);
     }
 }
 

@@ -36,6 +36,14 @@ std::uintptr_t code_offset(const void* where);
 // hold them where the system's own form is UTF-8; another system reads its own).
 std::vector<std::string> arguments(int argc, char** argv);
 
+// The user's files
+
+enum class FileFault { none, missing, unreadable, directory, too_large, unavailable };
+
+// Reads the whole file at path (UTF-8) into text, which holds at most limit bytes: none, or why not
+// (unavailable: this target reads no files; its data come another way).
+FileFault read_file(const std::string& path, std::size_t limit, std::string& text);
+
 // The console (standard output written through write_all)
 
 // Called once, before the console's first write or read. True when the keys arrive as a

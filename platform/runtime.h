@@ -10,6 +10,7 @@ enum ErrorCode : int {
     console_write = 101,      // a console write failed
     division_by_zero = 200,   // floating-point division by zero
     range_check = 201,        // index or 16-bit value out of its range
+    overflow = 205,           // a floating-point result beyond the largest Real
     invalid_operation = 207,  // square root of a negative number, truncation with no 64-bit result
 };
 

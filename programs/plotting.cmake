@@ -1,8 +1,9 @@
-# The two plotting programs: one shared run of four stages, each program with its own settings.
+# The two plotting programs: one shared run of a stage per function (four built-in ones or the
+# user's own), each program with its own settings.
 # The run is a library of its own so that the tests can drive it on the headless twin.
 add_library(plotting_stages STATIC plotting/stages.cpp)
 target_include_directories(plotting_stages PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(plotting_stages PUBLIC plotting)
+target_link_libraries(plotting_stages PUBLIC plotting plotting_data program_command_line)
 
 foreach(program quadplot quadsketch)
   add_executable(${program} ${program}/main.cpp)

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/host.h"
 
@@ -40,6 +41,27 @@ void stop(int status) { std::_Exit(status); }
 std::vector<std::string> arguments(int argc, char** argv) {
     if (argc < 1) return {};
     return {argv + 1, argv + argc};
+}
+
+// The user's files: the standard library's, the name taken as the system's own.
+
+FileFault read_file(const std::string& path, std::size_t limit, std::string& text) {
+    text.clear();
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return FileFault::directory;
+    if (!std::filesystem::exists(path, error)) return FileFault::missing;
+    std::FILE* const file = std::fopen(path.c_str(), "rb");
+    if (!file) return FileFault::unreadable;
+    FileFault fault = FileFault::none;
+    char buffer[4096];
+    for (std::size_t count; fault == FileFault::none && (count = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+        if (text.size() + count > limit) fault = FileFault::too_large;
+        else text.append(buffer, count);
+    }
+    if (fault == FileFault::none && std::ferror(file)) fault = FileFault::unreadable;
+    std::fclose(file);
+    if (fault != FileFault::none) text.clear();
+    return fault;
 }
 
 // The console: standard input and output as plain streams.

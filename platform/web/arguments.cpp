@@ -8,11 +8,12 @@
 
 // The page's list as UTF-8, each argument ended by a zero byte: copied to out where it fits in
 // size bytes; its size either way. Only a list the page set counts: a debugging build of the
-// module guards the unset field with a getter that fails.
+// module guards the unset field with a getter that fails. (No backslash escape in this text: the
+// linker's metadata carries it as JSON, where \0 is none.)
 EM_JS(int, web_arguments, (char* out, int size), {
     const field = Object.getOwnPropertyDescriptor(Module, "arguments");
     const list = field && Array.isArray(field.value) ? field.value : [];
-    const bytes = new TextEncoder().encode(list.map(argument => String(argument) + "\0").join(""));
+    const bytes = new TextEncoder().encode(list.map(argument => String(argument) + String.fromCharCode(0)).join(""));
     if (bytes.length <= size) HEAPU8.set(bytes, out);
     return bytes.length;
 });

@@ -1,23 +1,41 @@
-// elimtrace: Gauss-Jordan elimination of one fixed 3 × 3 system, shown step by step.
+// elimtrace: Gauss-Jordan elimination of a linear system, shown step by step: a fixed 3 × 3
+// system, or the user's own of up to 12 equations.
 
 #include "linsys/gauss.h"
+#include "linsys/read_data.h"
 #include "platform/crt.h"
+#include "programs/common/command_line.h"
 #include "programs/common/results.h"
 #include "programs/common/verdicts.h"
 
 using namespace linsys;
 
-const TMATRIX AKEZDETI = {{{{2, 1, 1}}, {{1, 3, 2}}, {{1, 2, 2}}}};  // its solution is (1, 1, 1)
-const TVEKTOR BKEZDETI = {{4, 6, 5}};
+TMATRIX AKEZDETI = {{{{2, 1, 1}}, {{1, 3, 2}}, {{1, 2, 2}}}};  // its solution is (1, 1, 1)
+TVEKTOR BKEZDETI = {{4, 6, 5}};
 
 TMATRIX AMATRIX;
 TVEKTOR BVEKTOR;
 TVEKTOR XVEKTOR;
 Integer EREDMENY;
 
-int main() {
-    crt::ClrScr();
+constexpr command_line::About about = {
+    .name = "elimtrace",
+    .purpose = "Lineáris egyenletrendszert old meg Gauss–Jordan-eliminációval, lépésről lépésre.\n",
+    .input = command_line::console_input,
+    .data = "Az adatfájl az egyenletrendszer kibővített mátrixa, soronként egy egyenlet: az n együttható,\n"
+            "majd a jobb oldal (elé | írható, mint a táblán); 1 ≤ n ≤ 12. Például:\n"
+            "  2 1 1 | 4\n"
+            "  1 3 2 | 6\n"
+            "  1 2 2 | 5\n",
+};
+
+int main(int argc, char** argv) {
+    const command_line::Data data = command_line::read(about, argc, argv);
     MERET = 3;
+    if (data.given()) {
+        if (const datatext::Error error = read_system(data.text, AKEZDETI, BKEZDETI, MERET)) command_line::reject(data, error);
+    }
+    crt::ClrScr();
     AMATRIX = AKEZDETI;
     BVEKTOR = BKEZDETI;
     if (GAUSS(AMATRIX, BVEKTOR, MERET, Trace::shown)) {

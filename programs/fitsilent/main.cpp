@@ -1,17 +1,33 @@
-// fitsilent: a closed chain of four parabolas through five points, solved without a trace.
+// fitsilent: a closed chain of parabolas through five fixed points or the user's 3 to 5, solved
+// without a trace.
 
 #include "linsys/pass_through.h"
 #include "programs/fitting/fitting.h"
 
 using namespace linsys::closed_chain;
 
-int main() {
-    fitting::run({
-        .PONTOK = {{{0, 1}, {1, 4}, {2, -2}, {3, 4}, {4, 1}}},
-        .EGYUTTHATOMATRIX = EGYUTTHATOMATRIX,
-        .JOBBOLDAL = JOBBOLDAL,
-        .ATMENES = ATMENES,
-        .parabolas_fewer_than_points = 1,
-        .trace = linsys::Trace::silent,
-    });
+int main(int argc, char** argv) {
+    fitting::run(
+        {
+            .about = {
+                .name = "fitsilent",
+                .purpose = "Zárt parabolaláncot illeszt pontokra: minden parabola két szomszédos ponton megy át,\n"
+                           "a belső pontokban egyenlő meredekséggel; csak az eredményt írja ki.\n",
+                .input = command_line::console_input,
+                .data = "Az adatfájl 3–5 pont, soronként egy, „x y” alakban, abban a sorrendben, ahogy a lánc\n"
+                        "sorra veszi őket. Például:\n"
+                        "  0 1\n"
+                        "  1 4\n"
+                        "  2 -2\n"
+                        "  3 4\n"
+                        "  4 1\n",
+            },
+            .PONTOK = {{{0, 1}, {1, 4}, {2, -2}, {3, 4}, {4, 1}}},
+            .EGYUTTHATOMATRIX = EGYUTTHATOMATRIX,
+            .JOBBOLDAL = JOBBOLDAL,
+            .ATMENES = ATMENES,
+            .parabolas_fewer_than_points = 1,
+            .trace = linsys::Trace::silent,
+        },
+        argc, argv);
 }

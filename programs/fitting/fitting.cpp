@@ -1,5 +1,6 @@
 #include "programs/fitting/fitting.h"
 
+#include "linsys/read_data.h"
 #include "platform/crt.h"
 #include "programs/common/results.h"
 #include "programs/common/verdicts.h"
@@ -8,6 +9,7 @@ namespace fitting {
 
 using namespace linsys;
 
+TPONTOK PONTOK;
 Integer PONTSZAM;
 TMATRIX AKEZDETI;  // the system as built, kept for the residual check
 TVEKTOR BKEZDETI;
@@ -26,13 +28,18 @@ void residual_verdict() {
 
 }  // namespace
 
-void run(const Settings& program) {
-    crt::ClrScr();
+void run(const Settings& program, int argc, char** argv) {
+    const command_line::Data data = command_line::read(program.about, argc, argv);
+    PONTOK = program.PONTOK;
     PONTSZAM = 5;
+    if (data.given()) {
+        if (const datatext::Error error = read_points(data.text, PONTOK, PONTSZAM)) command_line::reject(data, error);
+    }
+    crt::ClrScr();
     const Integer parabolas = PONTSZAM - program.parabolas_fewer_than_points;
     MERET = 3 * parabolas;
-    AKEZDETI = program.EGYUTTHATOMATRIX(program.PONTOK, PONTSZAM);
-    BKEZDETI = program.JOBBOLDAL(program.PONTOK, PONTSZAM);
+    AKEZDETI = program.EGYUTTHATOMATRIX(PONTOK, PONTSZAM);
+    BKEZDETI = program.JOBBOLDAL(PONTOK, PONTSZAM);
     AMATRIX = AKEZDETI;
     BVEKTOR = BKEZDETI;
     if (GAUSS(AMATRIX, BVEKTOR, MERET, program.trace)) {
@@ -40,7 +47,7 @@ void run(const Settings& program) {
         results::list_solution(XVEKTOR, MERET, ".=");
         crt::ReadKey();
         residual_verdict();
-        EREDMENY = program.ATMENES(program.PONTOK, PONTSZAM, XVEKTOR);
+        EREDMENY = program.ATMENES(PONTOK, PONTSZAM, XVEKTOR);
         verdicts::pass_through(EREDMENY, parabolas);
     } else {
         results::singular();

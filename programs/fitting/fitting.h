@@ -1,9 +1,10 @@
 // The run shared by the two fitting programs: build the parabola chain's system from the
-// program's points, solve it, list the coefficients and print both verdicts.
+// program's points or the user's, solve it, list the coefficients and print both verdicts.
 #pragma once
 
 #include "linsys/gauss.h"
 #include "linsys/parabola_chain.h"
+#include "programs/common/command_line.h"
 
 namespace fitting {
 
@@ -14,7 +15,8 @@ using linsys::TVEKTOR;
 
 // What makes one fitting program differ from the other.
 struct Settings {
-    TPONTOK PONTOK;
+    command_line::About about;
+    TPONTOK PONTOK;  // the fixed example's five points
     TMATRIX (*EGYUTTHATOMATRIX)(const TPONTOK& points, Integer n);
     TVEKTOR (*JOBBOLDAL)(const TPONTOK& points, Integer n);
     Integer (*ATMENES)(const TPONTOK& points, Integer n, const TVEKTOR& solution);
@@ -22,6 +24,7 @@ struct Settings {
     linsys::Trace trace;
 };
 
-void run(const Settings& program);
+// Runs on the points of the file the call names, or on the fixed example's.
+void run(const Settings& program, int argc, char** argv);
 
 }  // namespace fitting

@@ -1,18 +1,34 @@
-// fittrace: three parabolas through five points, the first through three of them, each later one
-// continuing the slope of its predecessor; the elimination is shown step by step.
+// fittrace: a chain of parabolas through five fixed points or the user's 3 to 5, the first through
+// three of them, each later one continuing the slope of its predecessor; the elimination is shown
+// step by step.
 
 #include "linsys/pass_through.h"
 #include "programs/fitting/fitting.h"
 
 using namespace linsys::three_point_start;
 
-int main() {
-    fitting::run({
-        .PONTOK = {{{0, 1}, {1, 4}, {2, 1}, {3, 4}, {4, 1}}},
-        .EGYUTTHATOMATRIX = EGYUTTHATOMATRIX,
-        .JOBBOLDAL = JOBBOLDAL,
-        .ATMENES = ATMENES,
-        .parabolas_fewer_than_points = 2,
-        .trace = linsys::Trace::shown,
-    });
+int main(int argc, char** argv) {
+    fitting::run(
+        {
+            .about = {
+                .name = "fittrace",
+                .purpose = "Parabolaláncot illeszt pontokra: az első parabola az első három ponton megy át, minden\n"
+                           "további a következő kettőn, az előző meredekségével folytatva; a megoldást lépésről lépésre mutatja.\n",
+                .input = command_line::console_input,
+                .data = "Az adatfájl 3–5 pont, soronként egy, „x y” alakban, abban a sorrendben, ahogy a lánc\n"
+                        "sorra veszi őket. Például:\n"
+                        "  0 1\n"
+                        "  1 4\n"
+                        "  2 1\n"
+                        "  3 4\n"
+                        "  4 1\n",
+            },
+            .PONTOK = {{{0, 1}, {1, 4}, {2, 1}, {3, 4}, {4, 1}}},
+            .EGYUTTHATOMATRIX = EGYUTTHATOMATRIX,
+            .JOBBOLDAL = JOBBOLDAL,
+            .ATMENES = ATMENES,
+            .parabolas_fewer_than_points = 2,
+            .trace = linsys::Trace::shown,
+        },
+        argc, argv);
 }

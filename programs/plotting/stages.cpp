@@ -2,6 +2,7 @@
 
 #include "platform/cp437.h"
 #include "platform/graph/graph.h"
+#include "programs/common/command_line.h"
 #include "plotting/plots.h"
 #include "plotting/table.h"
 
@@ -26,20 +27,48 @@ const Stage STAGES[] = {
     {"Konstans fv", KONSFV, 1},
 };
 
+UserStages user_stages;  // the user's functions, read before the window opens
+
+void draw(const Stage& stage) {
+    INIC(stage.title);
+    FELTOLT(stage.descriptor, stage.step, FT);
+    KIRAJZOLP(A[1], FT);
+    C = wincrt::ReadKey();
+    KIRAJZOLSZ(A[2], FT);
+    C = wincrt::ReadKey();
+    KIRAJZOLT(A[3], FT);
+    C = wincrt::ReadKey();
+    graph::CloseGraph();
+}
+
 }  // namespace
 
-void run(const Settings& settings) {
+const UserStages* read_call(std::string_view program_name, int argc, char** argv) {
+    const command_line::About about = {
+        .name = program_name,
+        .purpose = "Függvényeket mintavételez táblázatba, és a táblázatokat paneleken rajzolja ki.\n",
+        .input = command_line::window_input,
+        .data = "Az adatfájl 1–4 függvény, soronként egy, a mezők pontosvesszővel elválasztva: a kifejezés\n"
+                "(x függvénye: számok, x, pi, + - * / ^, zárójelek, sin, cos, tan, sqrt, exp, ln, log10, abs),\n"
+                "az intervallum eleje és vége, a lépésköz, az y-tartomány alsó és felső határa, végül\n"
+                "a cím (elhagyható: akkor a kifejezés a cím). Minden függvény egy szakasz. Például:\n"
+                "  x^2 - 1; -2; 2; 0,1; -1; 3; Parabola\n",
+    };
+    const command_line::Data data = command_line::read(about, argc, argv);
+    if (!data.given()) return nullptr;
+    if (const datatext::Error error = read_functions(data.text, user_stages)) command_line::reject(data, error);
+    return &user_stages;
+}
+
+void run(const Settings& settings, const UserStages* own) {
     program = settings;
-    for (const Stage& stage : STAGES) {
-        INIC(stage.title);
-        FELTOLT(stage.descriptor, stage.step, FT);
-        KIRAJZOLP(A[1], FT);
-        C = wincrt::ReadKey();
-        KIRAJZOLSZ(A[2], FT);
-        C = wincrt::ReadKey();
-        KIRAJZOLT(A[3], FT);
-        C = wincrt::ReadKey();
-        graph::CloseGraph();
+    if (!own) {
+        for (const Stage& stage : STAGES) draw(stage);
+        return;
+    }
+    for (int k = 0; k < own->count; ++k) {
+        const UserStage& stage = own->stage[k];
+        draw({stage.title, stage.descriptor, stage.step});
     }
 }
 

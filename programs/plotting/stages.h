@@ -1,12 +1,20 @@
-// The run shared by the two plotting programs: four stages, one per built-in function, each on a
-// freshly laid-out screen, drawing the function's table into panels 1 to 3 one after another and
-// waiting for a key after each panel.
+// The run shared by the two plotting programs: a stage per function, the four built-in ones or
+// the user's own, each on a freshly laid-out screen, drawing the function's table into panels 1
+// to 3 one after another and waiting for a key after each panel.
 #pragma once
 
+#include <string_view>
+
+#include "plotting/read_functions.h"
 #include "plotting/screen.h"
 
 namespace stages {
 
-void run(const plotting::Settings& settings);
+// Reads the call and the functions of the file it names, before any window opens: the user's
+// stages, or none (nullptr) for the built-in ones. Ends the program on a wrong call or bad data.
+const plotting::UserStages* read_call(std::string_view program_name, int argc, char** argv);
+
+// The stages of own, or the built-in ones where own is nullptr.
+void run(const plotting::Settings& settings, const plotting::UserStages* own = nullptr);
 
 }  // namespace stages

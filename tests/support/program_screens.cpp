@@ -27,10 +27,10 @@ std::vector<Picture> screens_at_waits(const plotting::Settings& settings) {
 
 }  // namespace
 
-void run_headless(const plotting::Settings& settings, void (*look)(int wait)) {
+void run_headless(const plotting::Settings& settings, void (*look)(int wait), const plotting::UserStages* own) {
     graph::headless::reset();
     graph::headless::on_wait(look);
-    stages::run(settings);
+    stages::run(settings, own);
     graph::headless::reset();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "plotting/read_functions.h"
 #include "plotting/screen.h"
 #include "tests/support/picture.h"
 
@@ -12,9 +13,10 @@ namespace plotting_tests {
 
 using testing_support::Picture;
 
-// Runs the program with these settings on the headless twin; at the start of each wait (numbered
-// from 1) look sees the picture through graph::headless.
-void run_headless(const plotting::Settings& settings, void (*look)(int wait));
+// Runs the program with these settings on the headless twin, on its own functions or on the
+// user's (own); at the start of each wait (numbered from 1) look sees the picture through
+// graph::headless.
+void run_headless(const plotting::Settings& settings, void (*look)(int wait), const plotting::UserStages* own = nullptr);
 
 // The picture at the start of each wait, in order, of the graphics program of this name: drawn
 // once and kept.

@@ -1,0 +1,98 @@
+#include "programs/common/command_line.h"
+
+#include <vector>
+
+#include "platform/host.h"
+
+namespace command_line {
+namespace {
+
+constexpr int standard_output = 1;
+constexpr int standard_error = 2;
+constexpr int wrong_call = 2;  // a wrong call and data that cannot be used share it
+
+[[noreturn]] void end(int fd, const std::string& text, int status) {
+    host::write_all(fd, text);
+    host::stop(status);
+}
+
+[[noreturn]] void help(const About& about) {
+    const std::string name(about.name);
+    end(standard_output,
+        "Használat: " + name + " [FÁJL]\n" + std::string(about.purpose) +
+            "FÁJL nélkül a beépített példán fut; FÁJL megadásával ugyanezt a módszert a FÁJL adatain mutatja.\n" +
+            std::string(about.input) + "\n" + std::string(about.data) +
+            "A számok így írhatók: -2, 0.5 vagy 0,5, 1e-3, törtként 1/3. Az üres és a #-tel kezdődő\n"
+            "sorok nem számítanak. A hibás adat helyét a program FÁJL:SOR:OSZLOP: alakban írja ki.\n\n"
+            "Kapcsolók:\n"
+            "      --help     kiírja ezt a súgót, és kilép\n"
+            "      --version  kiírja a program változatát, és kilép\n"
+            "      --         a további argumentumok nem kapcsolók (így kötőjellel kezdődő fájlnév is megadható)\n",
+        0);
+}
+
+[[noreturn]] void version(const About& about) {
+    end(standard_output,
+        std::string(about.name) + " (numteach) " NUMTEACH_VERSION "\n"
+        "Copyright (c) 2026 The numteach developers\n"
+        "Licenc: MIT <https://opensource.org/licenses/MIT>.\n"
+        "Ez szabad szoftver: szabadon módosítható és terjeszthető.\n"
+        "SEMMIFÉLE GARANCIA nincs rá, a törvény által megengedett mértékig.\n",
+        0);
+}
+
+[[noreturn]] void misuse(const About& about, const std::string& what) {
+    const std::string name(about.name);
+    end(standard_error, name + ": " + what + "\nTovábbi információ: „" + name + " --help”.\n", wrong_call);
+}
+
+std::string reason(host::FileFault fault) {
+    switch (fault) {
+        case host::FileFault::missing: return "nincs ilyen fájl";
+        case host::FileFault::directory: return "ez egy mappa, nem fájl";
+        case host::FileFault::too_large:
+            return "túl nagy fájl: az adatok legfeljebb " + std::to_string(datatext::max_text_bytes) + " bájtot foglalhatnak";
+        case host::FileFault::unavailable: return "itt nem olvasható fájl: az adatokat az oldal adja át";
+        default: return "a fájl nem olvasható (nincs hozzá jog, vagy olvasási hiba)";
+    }
+}
+
+// The one file the call names, or none; the options answered on the way.
+std::string file_named(const About& about, const std::vector<std::string>& arguments) {
+    std::string file;
+    bool options = true;
+    for (const std::string& argument : arguments) {
+        if (options && argument == "--") {
+            options = false;
+        } else if (options && argument == "--help") {
+            help(about);
+        } else if (options && argument == "--version") {
+            version(about);
+        } else if (options && argument.size() > 1 && argument[0] == '-') {
+            misuse(about, "ismeretlen kapcsoló: " + datatext::quoted(argument));
+        } else if (!file.empty() || argument.empty()) {
+            misuse(about, argument.empty() ? "üres fájlnév" : "csak egy adatfájl adható meg, ez a második: " + datatext::quoted(argument));
+        } else {
+            file = argument;
+        }
+    }
+    return file;
+}
+
+}  // namespace
+
+Data read(const About& about, int argc, char** argv) {
+    Data data{file_named(about, host::arguments(argc, argv)), ""};
+    if (!data.given()) return data;
+    const host::FileFault fault = host::read_file(data.file, datatext::max_text_bytes, data.text);
+    if (fault != host::FileFault::none) end(standard_error, data.file + ": " + reason(fault) + "\n", wrong_call);
+    return data;
+}
+
+void reject(const Data& data, const datatext::Error& error) {
+    end(standard_error,
+        data.file + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " + error.message + "\n",
+        wrong_call);
+}
+
+}  // namespace command_line

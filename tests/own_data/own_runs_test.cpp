@@ -1,0 +1,256 @@
+// The console programs on the user's own systems and points: the solutions they list against
+// values worked out here (by hand, or by a small elimination of the test's own on the system
+// written down from its definition), and their verdicts.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/own_data/data_files.h"
+#include "tests/support/expected.h"
+#include "tests/support/process.h"
+#include "tests/support/programs.h"
+
+using own_data_tests::DataFolder;
+using testing_support::exited_with;
+using testing_support::Finished;
+using testing_support::run_program;
+
+namespace {
+
+using Matrix = std::vector<std::vector<long double>>;
+using Vector = std::vector<long double>;
+
+// A x = b by elimination with the largest pivot of each column, in long double.
+Vector solved(Matrix A, Vector b) {
+    const std::size_t n = b.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        std::size_t p = k;
+        for (std::size_t i = k + 1; i < n; ++i)
+            if (std::fabs(A[i][k]) > std::fabs(A[p][k])) p = i;
+        std::swap(A[k], A[p]);
+        std::swap(b[k], b[p]);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i == k) continue;
+            const long double factor = A[i][k] / A[k][k];
+            for (std::size_t j = k; j < n; ++j) A[i][j] -= factor * A[k][j];
+            b[i] -= factor * b[k];
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) b[i] /= A[i][i];
+    return b;
+}
+
+// The lines that list a solution: "x-vektor:", then each unknown as number, separator, value.
+std::string listed(const Vector& x, const char* separator) {
+    std::string text = "x-vektor:\n";
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        char line[64];
+        std::snprintf(line, sizeof line, "%3zu%s%5.2Lf\n", i + 1, separator, x[i]);
+        text += line;
+    }
+    return text;
+}
+
+const std::string residual_ok = "Az \"Ax=b\" vektoregyenlet teljesül 0.000000001-pontossággal? OK.\n";
+const std::string pass_through_ok =
+    "A \"parabolák a pontokon átmennek\" állítás teljesül 0.000000001-pontossággal? OK.\n";
+const std::string singular = "Az együtthatómátrix szinguláris.\n";
+
+Finished run_on(const char* program, const std::string& data) {
+    DataFolder files;
+    return run_program(program, "/dev/null", "", {files.file("adat.txt", data)});
+}
+
+struct OwnSystem {
+    const char* what;
+    std::string data;
+    Vector solution;  // worked out by hand
+    bool row_swap;
+};
+
+TEST(OwnSystem, ElimtraceSolvesItWithTheSameTrace) {
+    const OwnSystem cases[] = {
+        {"a zero pivot: the rows swap", "0 1 | 2\n1 1 | 3\n", {1, 2}, true},
+        {"1 × 1", "4 | 2\n", {0.5}, false},
+        {"fractions and decimal commas, saved by Notepad",
+         "\xEF\xBB\xBF# tört és tizedesvessző\r\n1/3 0,5 | 1,5\r\n2 -1/4 | 5,75\r\n", {3, 1}, true},
+        {"a column's largest entry below the diagonal", "1 2 1 | 4\n3 1 0 | 4\n1 1 5 | 7\n", {1, 1, 1}, true},
+    };
+    for (const OwnSystem& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Finished run = run_on(program_paths::elimtrace, c.data);
+        EXPECT_TRUE(exited_with(run.status, 0));
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(run.out.starts_with("**** Kezdetben. ****\n")) << run.out;
+        EXPECT_TRUE(run.out.ends_with(listed(c.solution, ".:") + residual_ok)) << run.out;
+        EXPECT_EQ(run.out.find("**** A sorcsere után. ****") != std::string::npos, c.row_swap);
+        const std::string last = "**** A(z) " + std::to_string(c.solution.size()) + " transzformáció után. ****";
+        EXPECT_NE(run.out.find(last), std::string::npos) << "a transformation a column";
+    }
+}
+
+TEST(OwnSystem, ATwelveByTwelveSystemIsSolvedWhole) {
+    // Diagonally dominant integers, and a solution chosen first: b = A x exactly.
+    Matrix A(12, Vector(12));
+    Vector x(12), b(12, 0);
+    std::string data;
+    for (int i = 0; i < 12; ++i) x[i] = i - 5.5;
+    for (int i = 0; i < 12; ++i) {
+        for (int j = 0; j < 12; ++j) {
+            A[i][j] = i == j ? 20 : (i * 7 + j * 3) % 11 - 5;
+            b[i] += A[i][j] * x[j];
+            data += std::to_string(int(A[i][j])) + " ";
+        }
+        char rhs[32];
+        std::snprintf(rhs, sizeof rhs, "| %.1Lf\n", b[i]);
+        data += rhs;
+    }
+    const Finished run = run_on(program_paths::elimtrace, data);
+    EXPECT_TRUE(exited_with(run.status, 0));
+    EXPECT_TRUE(run.out.ends_with(listed(solved(A, b), ".:") + residual_ok)) << run.out;
+    EXPECT_TRUE(run.out.ends_with(listed(x, ".:") + residual_ok)) << run.out;
+}
+
+TEST(OwnSystem, ASingularOneEndsWithTheProgramsOwnLine) {
+    const Finished run = run_on(program_paths::elimtrace, "1 2 | 3\n2 4 | 5\n");
+    EXPECT_TRUE(exited_with(run.status, 0));
+    EXPECT_TRUE(run.out.ends_with(singular)) << run.out;
+    EXPECT_EQ(run.out.find("x-vektor:"), std::string::npos);
+}
+
+TEST(OwnSystem, EntriesGrowingBeyondTheLargestRealStopTheRunWithError205) {
+    const char* const systems[] = {
+        "1e-300 | 1e300\n",               // the solution itself
+        "1 1e308 | 1\n-1 1e308 | 1\n",       // an entry cleared below the pivot: 1e308 + 1e308
+    };
+    for (const char* system : systems) {
+        SCOPED_TRACE(system);
+        const Finished run = run_on(program_paths::elimtrace, system);
+        EXPECT_TRUE(exited_with(run.status, 205));
+        EXPECT_NE(run.out.find("Runtime error 205 at $"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("lebegőpontos túlcsordulás"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("Inf"), std::string::npos) << "no infinite entry is shown";
+    }
+}
+
+// The equations of a chain of parabolas written down from its definition, one parabola's
+// unknowns a, b, c after another: each parabola through its points, the slopes where two meet
+// equal, and the chain's own last condition.
+struct Chain {
+    // One parabola's part of an equation: the factors of its a, b and c.
+    struct Part {
+        int parabola;
+        long double a, b, c;
+    };
+    std::size_t unknowns;
+    Matrix A;
+    Vector b;
+
+    void through(int parabola, long double x, long double y) { equation({{parabola, x * x, x, 1}}, y); }
+    void same_slope(int left, int right, long double x) { equation({{left, 2 * x, 1, 0}, {right, -2 * x, -1, 0}}, 0); }
+    void slopes_sum_to_zero(int first, long double x1, int last, long double xn) {
+        equation({{first, 2 * x1, 1, 0}, {last, 2 * xn, 1, 0}}, 0);
+    }
+    void equation(const std::vector<Part>& parts, long double right) {
+        Vector row(unknowns, 0);
+        for (const Part& part : parts) {
+            const std::size_t first = std::size_t(3 * part.parabola);
+            row[first] += part.a;
+            row[first + 1] += part.b;
+            row[first + 2] += part.c;
+        }
+        A.push_back(row);
+        b.push_back(right);
+    }
+};
+
+using Points = std::vector<std::pair<long double, long double>>;
+
+// fittrace's chain: the first parabola through points 1 to 3, each later one through the next
+// two, with its predecessor's slope at the point they share.
+Vector three_point_start(const Points& p) {
+    const int q = int(p.size()) - 2;
+    Chain chain{std::size_t(3 * q), {}, {}};
+    for (int i = 0; i < 3; ++i) chain.through(0, p[i].first, p[i].second);
+    for (int j = 1; j < q; ++j) {
+        chain.through(j, p[j + 1].first, p[j + 1].second);
+        chain.through(j, p[j + 2].first, p[j + 2].second);
+        chain.same_slope(j - 1, j, p[j + 1].first);
+    }
+    return solved(chain.A, chain.b);
+}
+
+// fitsilent's chain: each parabola through two neighbouring points, equal slopes at the inner
+// points, the slope at the first point and the last parabola's at the last point summing to 0.
+Vector closed_chain(const Points& p) {
+    const int q = int(p.size()) - 1;
+    Chain chain{std::size_t(3 * q), {}, {}};
+    for (int j = 0; j < q; ++j) {
+        chain.through(j, p[j].first, p[j].second);
+        chain.through(j, p[j + 1].first, p[j + 1].second);
+        if (j > 0) chain.same_slope(j - 1, j, p[j].first);
+    }
+    chain.slopes_sum_to_zero(0, p.front().first, q - 1, p.back().first);
+    return solved(chain.A, chain.b);
+}
+
+std::string points_text(const Points& points) {
+    std::string text = "# x y\n";
+    for (const auto& [x, y] : points) {
+        char line[64];
+        std::snprintf(line, sizeof line, "%g %g\n", double(x), double(y));
+        text += line;
+    }
+    return text;
+}
+
+struct OwnPoints {
+    const char* program;
+    Points points;
+    Vector (*chain)(const Points&);  // nullptr: its system is singular
+};
+
+TEST(OwnPoints, BothChainsSolveTheirSystemsAndCheckThem) {
+    // A closed chain of an odd number of parabolas has no solution for any points: going round
+    // the chain, each slope is twice a secant's less the one before, so the closing condition
+    // no longer holds the first slope (four points give three parabolas).
+    const OwnPoints cases[] = {
+        {program_paths::fittrace, {{0, 1}, {1, 2}, {2, 5}}, three_point_start},  // x² + 1 by hand
+        {program_paths::fittrace, {{0, 1}, {1, 3}, {2, 7}, {3, 13}}, three_point_start},  // x² + x + 1 twice
+        {program_paths::fittrace, {{-1, 2}, {0.5, -1}, {2, 3}, {2.5, 0}, {4, 1}}, three_point_start},
+        {program_paths::fitsilent, {{0, 1}, {1, 2}, {2, 5}}, closed_chain},  // 3x² − 2x + 1, −x² + 6x − 3 by hand
+        {program_paths::fitsilent, {{0, 1}, {1, 3}, {2, 2}, {4, 5}}, nullptr},
+        {program_paths::fitsilent, {{-1, 2}, {0.5, -1}, {2, 3}, {2.5, 0}, {4, 1}}, closed_chain},
+        {program_paths::fittrace, {{0, 1}, {0, 2}, {1, 3}}, nullptr},  // two points at one x
+    };
+    for (const OwnPoints& c : cases) {
+        const std::string data = points_text(c.points);
+        SCOPED_TRACE(std::string(c.program) + "\n" + data);
+        const Finished run = run_on(c.program, data);
+        EXPECT_TRUE(exited_with(run.status, 0));
+        EXPECT_EQ(run.err, "");
+        if (!c.chain) {
+            EXPECT_TRUE(run.out.ends_with(singular)) << run.out;
+            continue;
+        }
+        EXPECT_TRUE(run.out.ends_with(listed(c.chain(c.points), ".=") + residual_ok + pass_through_ok)) << run.out;
+    }
+}
+
+TEST(ExampleFile, RunsAsTheFixedExampleDoes) {
+    for (const testing_support::Program& program : testing_support::console_programs) {
+        SCOPED_TRACE(program.name);
+        const std::string file = std::string(SOURCE_DIR) + "/programs/" + program.name + "/example.txt";
+        const Finished run = run_program(program.path, "/dev/null", "", {file});
+        EXPECT_TRUE(exited_with(run.status, 0));
+        EXPECT_EQ(run.out, expected::transcript(program.name).text);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+}  // namespace
