@@ -128,8 +128,10 @@ const std::string layout = "kifejezés; eleje; vége; lépésköz; alsó y; fels
 const std::string names = "x, pi, sin, cos, tan, asin, acos, atan, sinh, cosh, tanh, sqrt, exp, ln, log10, log2, abs";
 const std::string too_deep = "túl mélyen egymásba ágyazott kifejezés: legfeljebb 64 zárójel, előjel vagy kitevő lehet egymáson belül";
 
-std::string repeated(const std::string& part, int times) {
-    std::string out;
+// start, then part times over (built by appending: GCC 12 at -O3 warns, wrongly, on a literal put
+// before a temporary string).
+std::string repeated(const std::string& part, int times, const std::string& start = "") {
+    std::string out = start;
     for (int i = 0; i < times; ++i) out += part;
     return out;
 }
@@ -145,7 +147,7 @@ TEST(ReadFunctions, TheDeepestNestingIsRead) {
     } cases[] = {
         {std::string(64, '(') + "x" + std::string(64, ')'), 3, 3},
         {std::string(64, '-') + "x", 3, 3},
-        {"x" + repeated("^1", 64), 3, 3},
+        {repeated("^1", 64, "x"), 3, 3},
         {repeated("sqrt(", 64) + "x" + std::string(64, ')'), 1, 1},
         {waiting, 1, 2},
     };
@@ -193,8 +195,8 @@ TEST(ReadFunctions, RejectsEachFaultAtItsPlace) {
         {"(x 1); 0; 1; 1; 0; 1", 1, 4, "váratlan szám: „1” (hiányzik előle a műveleti jel?)"},
         {std::string(65, '(') + "x" + std::string(65, ')') + "; 0; 1; 1; 0; 1", 1, 65, too_deep},
         {std::string(65, '-') + "x; 0; 1; 1; 0; 1", 1, 65, too_deep},
-        {"x" + repeated("^x", 65) + "; 0; 1; 1; 0; 1", 1, 130, too_deep},
-        {"sqrt(" + repeated("sqrt(", 64) + "x" + std::string(65, ')') + "; 0; 1; 1; 0; 1", 1, 325, too_deep},
+        {repeated("^x", 65, "x") + "; 0; 1; 1; 0; 1", 1, 130, too_deep},
+        {repeated("sqrt(", 65) + "x" + std::string(65, ')') + "; 0; 1; 1; 0; 1", 1, 325, too_deep},
         {"x; 0; 1; 0; 0; 1", 1, 10, "a lépésköz nem pozitív: pozitív szám kell"},
         {"x; 0; 1; -0,1; 0; 1", 1, 10, "a lépésköz nem pozitív: pozitív szám kell"},
         {"x; 2; -2; 0,1; 0; 1", 1, 7, "üres intervallum: a vége kisebb, mint az eleje"},
