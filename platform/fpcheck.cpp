@@ -12,9 +12,10 @@ Extended divide(Extended dividend, Extended divisor) {
 
 Real stored(Extended value) {
     const Real result = Real(value);
-    if (!std::isfinite(result))
+    if (!std::isfinite(result)) {
         run_error(overflow, __builtin_return_address(0),
                   "lebegőpontos túlcsordulás: az eredmény nagyobb a legnagyobb ábrázolható számnál (kb. 1,8e308)");
+    }
     return result;
 }
 

@@ -69,6 +69,7 @@ namespace graph {
 // and returns the exit status. The procedure's code runs on one thread at a time; a window
 // closed by the user ends the process at once with status 0, one that cannot open or is lost
 // ends it with one line on standard error and status 1.
+// NOLINTNEXTLINE(readability-redundant-declaration): graph.h declares it too, for the programs
 int run_program(void (*main_procedure)());
 
 }  // namespace graph
@@ -89,6 +90,7 @@ namespace wincrt {
 // The next character typed into the window; a special key gives 0, then its code. Before the
 // wait begins, what has been drawn is on screen if the window can be seen; a window that cannot
 // (minimised, on another workspace) never holds the wait up.
+// NOLINTNEXTLINE(readability-redundant-declaration): graph.h declares it too, for the programs
 char ReadKey();
 
 }  // namespace wincrt
