@@ -21,7 +21,7 @@ constexpr int wrong_call = 2;  // a wrong call and data that cannot be used shar
     end(standard_output,
         "Használat: " + name + " [FÁJL]\n" + std::string(about.purpose) +
             "FÁJL nélkül a beépített példán fut; FÁJL megadásával ugyanezt a módszert a FÁJL adatain mutatja.\n" +
-            std::string(about.input) + "\n" + std::string(about.data) +
+            std::string(about.input) + "\n" + std::string(about.data) + std::string(about.example) +
             "A számok így írhatók: -2, 0.5 vagy 0,5, 1e-3, törtként 1/3. Az üres és a #-tel kezdődő\n"
             "sorok nem számítanak. A hibás adat helyét a program FÁJL:SOR:OSZLOP: alakban írja ki.\n\n"
             "Kapcsolók:\n"

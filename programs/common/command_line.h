@@ -14,7 +14,8 @@ struct About {
     std::string_view name;     // as it is called
     std::string_view purpose;  // what it does
     std::string_view input;    // where its keys come from and how its run can end
-    std::string_view data;     // the data file's format, with an example
+    std::string_view data;     // the data file's format, ending where its example begins
+    std::string_view example;  // the example's lines
 };
 
 // Where the keys come from and how a run can end, for each kind of program.

@@ -23,10 +23,10 @@ constexpr command_line::About about = {
     .purpose = "Lineáris egyenletrendszert old meg Gauss–Jordan-eliminációval, lépésről lépésre.\n",
     .input = command_line::console_input,
     .data = "Az adatfájl az egyenletrendszer kibővített mátrixa, soronként egy egyenlet: az n együttható,\n"
-            "majd a jobb oldal (elé | írható, mint a táblán); 1 ≤ n ≤ 12. Például:\n"
-            "  2 1 1 | 4\n"
-            "  1 3 2 | 6\n"
-            "  1 2 2 | 5\n",
+            "majd a jobb oldal (elé | írható, mint a táblán); 1 ≤ n ≤ 12. Például:\n",
+    .example = "  2 1 1 | 4\n"
+               "  1 3 2 | 6\n"
+               "  1 2 2 | 5\n",
 };
 
 int main(int argc, char** argv) {

@@ -14,13 +14,12 @@ int main(int argc, char** argv) {
                 .purpose = "Zárt parabolaláncot illeszt pontokra: minden parabola két szomszédos ponton megy át,\n"
                            "a belső pontokban egyenlő meredekséggel; csak az eredményt írja ki.\n",
                 .input = command_line::console_input,
-                .data = "Az adatfájl 3–5 pont, soronként egy, „x y” alakban, abban a sorrendben, ahogy a lánc\n"
-                        "sorra veszi őket. Például:\n"
-                        "  0 1\n"
-                        "  1 4\n"
-                        "  2 -2\n"
-                        "  3 4\n"
-                        "  4 1\n",
+                .data = fitting::points_format,
+                .example = "  0 1\n"
+                           "  1 4\n"
+                           "  2 -2\n"
+                           "  3 4\n"
+                           "  4 1\n",
             },
             .PONTOK = {{{0, 1}, {1, 4}, {2, -2}, {3, 4}, {4, 1}}},
             .EGYUTTHATOMATRIX = EGYUTTHATOMATRIX,

@@ -13,6 +13,11 @@ using linsys::TMATRIX;
 using linsys::TPONTOK;
 using linsys::TVEKTOR;
 
+// The points' format, as both programs' --help gives it before its own example.
+inline constexpr std::string_view points_format =
+    "Az adatfájl 3–5 pont, soronként egy, „x y” alakban, abban a sorrendben, ahogy a lánc\n"
+    "sorra veszi őket. Például:\n";
+
 // What makes one fitting program differ from the other.
 struct Settings {
     command_line::About about;

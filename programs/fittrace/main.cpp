@@ -15,13 +15,12 @@ int main(int argc, char** argv) {
                 .purpose = "Parabolaláncot illeszt pontokra: az első parabola az első három ponton megy át, minden\n"
                            "további a következő kettőn, az előző meredekségével folytatva; a megoldást lépésről lépésre mutatja.\n",
                 .input = command_line::console_input,
-                .data = "Az adatfájl 3–5 pont, soronként egy, „x y” alakban, abban a sorrendben, ahogy a lánc\n"
-                        "sorra veszi őket. Például:\n"
-                        "  0 1\n"
-                        "  1 4\n"
-                        "  2 1\n"
-                        "  3 4\n"
-                        "  4 1\n",
+                .data = fitting::points_format,
+                .example = "  0 1\n"
+                           "  1 4\n"
+                           "  2 1\n"
+                           "  3 4\n"
+                           "  4 1\n",
             },
             .PONTOK = {{{0, 1}, {1, 4}, {2, 1}, {3, 4}, {4, 1}}},
             .EGYUTTHATOMATRIX = EGYUTTHATOMATRIX,

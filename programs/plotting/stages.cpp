@@ -51,8 +51,8 @@ const UserStages* read_call(std::string_view program_name, int argc, char** argv
         .data = "Az adatfájl 1–4 függvény, soronként egy, a mezők pontosvesszővel elválasztva: a kifejezés\n"
                 "(x függvénye: számok, x, pi, + - * / ^, zárójelek, sin, cos, tan, sqrt, exp, ln, log10, abs),\n"
                 "az intervallum eleje és vége, a lépésköz, az y-tartomány alsó és felső határa, végül\n"
-                "a cím (elhagyható: akkor a kifejezés a cím). Minden függvény egy szakasz. Például:\n"
-                "  x^2 - 1; -2; 2; 0,1; -1; 3; Parabola\n",
+                "a cím (elhagyható: akkor a kifejezés a cím). Minden függvény egy szakasz. Például:\n",
+        .example = "  x^2 - 1; -2; 2; 0,1; -1; 3; Parabola\n",
     };
     const command_line::Data data = command_line::read(about, argc, argv);
     if (!data.given()) return nullptr;
