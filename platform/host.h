@@ -38,10 +38,10 @@ std::vector<std::string> arguments(int argc, char** argv);
 
 // The user's files
 
-enum class FileFault { none, missing, unreadable, directory, too_large, unavailable };
+enum class FileFault { none, missing, unreadable, directory, too_large };
 
-// Reads the whole file at path (UTF-8) into text, which holds at most limit bytes: none, or why not
-// (unavailable: this target reads no files; its data come another way).
+// Reads the whole file at path (UTF-8) into text, which holds at most limit bytes: none, or why not.
+// (A web page's files are the data it holds, each under its name.)
 FileFault read_file(const std::string& path, std::size_t limit, std::string& text);
 
 // The console (standard output written through write_all)

@@ -5,7 +5,7 @@
 // With a third directory, the web tests' own programs get their pages there too. The pages hold
 // nothing of the machine or the time they are made at: the same sources give the same bytes.
 import { createHash } from 'node:crypto';
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
@@ -60,6 +60,14 @@ const inline = (text, tag) => {
 // comment, never inside a string.
 const script = (file) => read(join(here, file)).replace(/^[ \t]*\/\/.*\n/gm, '');
 const pageScript = script('page.js');
+// The own data's panel: its script, and its markup, which its class gives.
+const ownDataScript = script('own-data.js');
+const ownDataMarkup = runInNewContext(`${ownDataScript}\nOwnData.markup`);
+// The fixed example in the data's text, which the panel starts from (the tests' own programs have none).
+const exampleOf = (name) => {
+  const file = join(here, '../programs', name, 'example.txt');
+  return existsSync(file) ? read(file) : '';
+};
 // Each kind of screen is one component (its class, with its markup): the page of a program of
 // that kind holds its script, and the markup that its class gives.
 const screens = Object.fromEntries([['console', 'text-screen.js'], ['graphics', 'picture-screen.js']].map(([kind, file]) => {
@@ -81,7 +89,7 @@ function page({ name, kind, line }) {
   if (!screen) throw new Error(`programs/list.tsv: ${name}: no screen for the kind "${kind}" (known: ${Object.keys(screens).join(', ')})`);
   const scripts = [
     inline(read(modulesOf(name)), 'script'),
-    inline(`const PROGRAM = ${JSON.stringify({ name, kind })};\n${screen.source}\n${pageScript}`, 'script'),
+    inline(`const PROGRAM = ${JSON.stringify({ name, kind, example: exampleOf(name) })};\n${screen.source}\n${ownDataScript}\n${pageScript}`, 'script'),
   ];
   return `<!doctype html>
 <html lang="hu">
@@ -93,6 +101,7 @@ ${head(name, scripts, [pageStyle])}
 <main id="stage">${screen.markup.screen}</main>
 <p id="help" hidden>${escape(screen.markup.help)}</p>
 <pre id="report" hidden></pre>
+${ownDataMarkup}
 <footer id="bar">
 <div id="buttons">
 <button id="key" type="button" title="Egy billentyű lenyomása (Enter)">Billentyű</button>
@@ -100,6 +109,7 @@ ${head(name, scripts, [pageStyle])}
 <button id="restart" type="button" hidden>Újraindítás</button>
 </div>
 <p id="status" role="status">A program indul.</p>
+<button id="data-toggle" type="button" aria-expanded="false" aria-controls="own-data">Saját adatok</button>
 </footer>
 ${scripts.map(scriptTag).join('\n')}
 </body>

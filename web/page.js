@@ -33,9 +33,12 @@
 
   let run = null; // the run in progress or ended: its keys, its module
 
-  // One run of the program: a fresh module and its own keys.
+  // One run of the program: a fresh module, its own keys, and its data (bytes, or null for the
+  // fixed example), which the program gets under OwnData.dataName.
   class Run {
-    constructor() {
+    constructor(data) {
+      this.data = data;
+      this.errors = ''; // what it has written to standard error
       this.keys = [];
       this.arrived = null; // resolves the program's wait for a key
       this.waits = 0; // the waits so far
@@ -44,6 +47,7 @@
       // run replaced by a restart no longer makes.
       this.host = {
         output: (fd, bytes) => this.output(fd, bytes),
+        data: (dataName) => (dataName === OwnData.dataName ? this.data : null),
         takeKeys: (count) => this.keys.splice(0, count),
         keysArrived: () => this.keysArrived(),
         nextKey: async () => {
@@ -52,6 +56,11 @@
         },
       };
       for (const call of Screen.calls) this.host[call] = (...args) => run === this && screen[call](...args);
+    }
+
+    // A fresh module for the run, which it starts (its main called by start).
+    newModule() {
+      return createProgram({ page: this.host, arguments: this.data ? [OwnData.dataName] : [] });
     }
 
     keysArrived() {
@@ -76,15 +85,18 @@
 
     // What the screen does not show goes into the report below it.
     output(fd, bytes) {
+      if (fd === 2) this.errors += new TextDecoder().decode(bytes);
       if (run !== this || screen.write(fd, bytes)) return;
       report.hidden = false;
       report.textContent += new TextDecoder().decode(bytes);
     }
   }
 
-  // The first run's module is made at once: its code compiles while the page sets up the rest.
-  const firstRun = new Run();
-  const firstModule = createProgram({ page: firstRun.host });
+  // The first run's module is made at once, on the data the page's address carries: its code
+  // compiles while the page sets up the rest.
+  const ownData = new OwnData({ example: PROGRAM.example, run: (data) => start(new Run(data)) });
+  const firstRun = new Run(ownData.first());
+  const firstModule = firstRun.newModule();
 
   const screen = new Screen(screenElement, { name, stage });
 
@@ -99,6 +111,7 @@
   }
 
   function waitBegins(waits) {
+    if (waits === 1) ownData.accepted();
     settle();
     status.textContent = `A program egy billentyű lenyomására vár (${waits}. várakozás).`;
     performance.mark('wait');
@@ -121,7 +134,7 @@
 
   // A click on a button does what the button says and leaves the keyboard's focus where it was
   // (on the screen, for the next key); from the keyboard the buttons are reached with Tab.
-  for (const button of [keyButton, saveButton, restartButton]) {
+  for (const button of [keyButton, saveButton, restartButton, document.getElementById('data-toggle')]) {
     button.addEventListener('mousedown', (event) => event.preventDefault());
   }
 
@@ -144,11 +157,13 @@
     link.remove();
   }
 
-  restartButton.addEventListener('click', () => start());
+  restartButton.addEventListener('click', () => start(new Run(run.data)));
 
   function ended(current, exitStatus) {
     if (run !== current) return;
     current.ended = true;
+    const rejected = exitStatus === 2 && current.waits === 0 && ownData.rejected(current.errors);
+    if (!rejected && current.waits === 0) ownData.accepted();
     settle();
     status.dataset.exit = String(exitStatus);
     status.textContent = exitStatus === 0
@@ -156,10 +171,10 @@
       : `A program hibával állt le (kilépési kód: ${exitStatus}).`;
     keyButton.hidden = true;
     restartButton.hidden = false;
-    restartButton.focus();
+    if (!rejected) restartButton.focus(); // else the data's field has it, at the fault
   }
 
-  async function start(current = new Run(), module = null) {
+  async function start(current, module = null) {
     if (run) run.ended = true;
     run = current;
     delete status.dataset.exit;
@@ -171,7 +186,7 @@
     screen.reset();
     let exitStatus;
     try {
-      current.module = await (module ?? createProgram({ page: current.host }));
+      current.module = await (module ?? current.newModule());
       if (run !== current) return;
       exitStatus = await current.module.ccall('main', 'number', [], [], { async: true });
       current.module._exit(exitStatus); // the exit handlers: what the console holds is written

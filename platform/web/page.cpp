@@ -7,6 +7,12 @@
 EM_JS(void, web_output, (int fd, const char* data, int length), {
     Module["page"].output(fd, HEAPU8.slice(data, data + length));
 });
+EM_JS(int, web_data, (const char* name, int length, char* out, int size), {
+    const bytes = Module["page"].data(new TextDecoder().decode(HEAPU8.subarray(name, name + length)));
+    if (!bytes) return -1;
+    if (bytes.length <= size) HEAPU8.set(bytes, out);
+    return bytes.length;
+});
 EM_JS(int, web_take_keys, (unsigned char* buffer, int size), {
     const bytes = Module["page"].takeKeys(size);
     HEAPU8.set(bytes, buffer);
@@ -29,6 +35,7 @@ EM_JS(void, web_show_picture, (const std::uint8_t* pixels, int size, const std::
 namespace page {
 
 void output(int fd, std::string_view bytes) { web_output(fd, bytes.data(), int(bytes.size())); }
+int data(std::string_view name, char* out, int size) { return web_data(name.data(), int(name.size()), out, size); }
 int take_keys(unsigned char* buffer, int size) { return web_take_keys(buffer, size); }
 void wait_for_keys() { web_wait_for_keys(); }
 int next_key() { return web_next_key(); }

@@ -10,6 +10,9 @@ namespace page {
 
 // Bytes written to standard output (fd 1) or standard error (fd 2).
 void output(int fd, std::string_view bytes);
+// The data the page holds under name (UTF-8 bytes): copied to out where they fit in size bytes;
+// their size either way, or -1 when the page holds none of that name.
+int data(std::string_view name, char* out, int size);
 // Moves up to size of the keys' bytes the page holds into buffer; returns how many.
 int take_keys(unsigned char* buffer, int size);
 // Returns once the page holds a key's bytes; the program sleeps meanwhile.

@@ -52,7 +52,6 @@ std::string reason(host::FileFault fault) {
         case host::FileFault::directory: return "ez egy mappa, nem fájl";
         case host::FileFault::too_large:
             return "túl nagy fájl: az adatok legfeljebb " + std::to_string(datatext::max_text_bytes) + " bájtot foglalhatnak";
-        case host::FileFault::unavailable: return "itt nem olvasható fájl: az adatokat az oldal adja át";
         default: return "a fájl nem olvasható (nincs hozzá jog, vagy olvasási hiba)";
     }
 }

@@ -10,6 +10,7 @@
 //   await engine.press('Shift+Tab');          //   with modifiers before it
 //   await engine.type('kkk');                 // a key for each character
 //   await engine.click('key');                // a click on the element of that id
+//   await engine.chooseFile('data-file', path); // a file chosen in the file input of that id
 //   await engine.pixels();                    // the canvas: { width, height, data } (RGBA)
 //   await engine.screenLines();               // the screen's text, in lines
 //   await engine.exitStatus();                // the run's exit status, null while it runs
@@ -279,6 +280,7 @@ async function startPuppeteer(name) {
       for (const modifier of modifiers.reverse()) await page.keyboard.up(modifier);
     },
     click: (id) => page.click(`#${id}`),
+    chooseFile: async (id, path) => (await page.$(`#${id}`)).uploadFile(path),
     async download(action) {
       await action();
       return downloaded(downloads, name, String(action));
@@ -400,7 +402,8 @@ async function startWebKit() {
         method, headers: { 'content-type': 'application/json' }, body: body === undefined ? undefined : JSON.stringify(body),
       });
       const answer = await response.json();
-      if (!response.ok || answer.value?.error) {
+      // An error comes with a status of its own: a script's result may well have an "error" field.
+      if (!response.ok) {
         const command = `${method} ${path.replace(/^\/session\/[^/]+/, '') || '/'}`;
         throw new Error(`WebDriver ${command}: ${answer.value?.error}: ${answer.value?.message}`);
       }
@@ -449,6 +452,7 @@ async function startWebKit() {
         });
       },
       click: async (id) => command('POST', `/element/${await element(id)}/click`, {}),
+      chooseFile: async (id, path) => command('POST', `/element/${await element(id)}/value`, { text: path }),
       async download(action) {
         await action();
         return downloaded(downloads, 'webkit', String(action));

@@ -44,7 +44,8 @@ function layout() {
       screen: box(screen),
       stage: { ...box(stage), padding },
       bar: box(document.getElementById('bar')),
-      buttons: [...document.querySelectorAll('button')].filter((b) => !b.hidden).map((b) => ({ id: b.id, ...box(b) })),
+      buttons: [...document.querySelectorAll('button')].filter((b) => b.checkVisibility())
+        .map((b) => ({ id: b.id, program: b.parentElement.id === 'buttons', ...box(b) })),
       fontSize: parseFloat(getComputedStyle(screen).fontSize),
       scale: Number(screen.dataset.scale),
       picture: [screen.width, screen.height],
@@ -99,11 +100,11 @@ describe('on every screen', () => {
     }
   });
 
-  test('on a 360 px phone the buttons stay on one line, while running and at the end', async () => {
+  test('on a 360 px phone the program\'s buttons stay on one line, while running and at the end', async () => {
     for (const name of [graphicsProgram, 'elimtrace']) {
       await openProgram(name, 'small phone');
       for (let stage = 0; stage < 2; ++stage) {
-        const { buttons } = await layout();
+        const buttons = (await layout()).buttons.filter((b) => b.program); // the program's own: key, save, restart
         assert.ok(buttons.length >= 2 && buttons.every((b) => Math.abs(b.top - buttons[0].top) < 1), `${name}: ${JSON.stringify(buttons)}`);
         await engine.pressUntilEnd(() => engine.tap('key'));
       }

@@ -16,6 +16,14 @@ export const testPages = resolve(process.env.WEB_TEST_PAGES ?? join(root, 'build
 const expectedTranscripts = join(root, 'tests/expected');
 const goldenScreens = join(root, 'tests/plotting/golden');
 
+// A program of the native build (build/, which ./test makes before the pages' tests), for the
+// pages' runs to be held against.
+export function nativeProgram(name) {
+  const path = join(root, 'build/programs', name);
+  if (!existsSync(path)) throw new Error(`${path}: missing; the native build (cmake --preset default && cmake --build build) makes it`);
+  return path;
+}
+
 export const indexUrl = () => pathToFileURL(join(site, 'index.html')).href;
 
 // A program's page; the web tests' own programs have their pages apart from the site.
