@@ -1,6 +1,7 @@
 // bench/web.mjs: the web pages in headless Chromium, opened from file:// (build-web/site/, made by
 // scripts/build-web): each page's open to first picture and first wait, a key to the next
-// picture on the canvas, the CPU of a waiting page, and each page's size raw and compressed.
+// picture on the canvas, the CPU of a waiting page, and each page's size raw and compressed; and
+// each page opened from a link with data (the fixed example's own, so the run is the same).
 // Then in each engine (Chromium, Firefox and WebKit), each page's open to first wait and a key to
 // the next picture, side by side. Every engine is driven through web/test/engines.mjs. Prints Markdown tables,
 // as docs/performance.md has them.
@@ -12,7 +13,7 @@ import { gzipSync } from 'node:zlib';
 
 import { isGraphics as graphics, namesOf } from '../web/programs.mjs';
 import { engineNames, start } from '../web/test/engines.mjs';
-import { keyCounts, site } from '../web/test/support.mjs';
+import { keyCounts, pageUrl, site } from '../web/test/support.mjs';
 
 const runs = Number(process.argv[2] ?? 7);
 const programs = namesOf();
@@ -32,13 +33,17 @@ const pictures = (count) => new Promise((resolve) => {
 
 const browser = await start('chromium');
 
-// From the start of navigation: the first wait, and for a graphics page the frame that first
-// shows a picture.
-async function opening(name) {
+// A link to the page with the fixed example's data (programs/NAME/example.txt) in its address.
+const linkWithData = (name) => `${pageUrl(name)}#adat=${encodeURIComponent(readFileSync(new URL(`../programs/${name}/example.txt`, import.meta.url), 'utf8'))}`;
+
+// From the start of navigation to the page (or the link): the first wait, and for a graphics page
+// the frame that first shows a picture.
+async function opening(name, link = name) {
   const waits = [];
   const shown = [];
   for (let run = 0; run < runs; ++run) {
-    await browser.open(name);
+    if (link !== name) await browser.open('about:blank'); // a fresh page, not a jump within it
+    await browser.open(link);
     await browser.untilWaiting();
     waits.push((await marks('wait'))[0]);
     if (graphics(name)) {
@@ -92,15 +97,16 @@ async function waitingCpuOnce(name) {
 
 console.log(`${browser.version}, headless; ${runs} runs a figure, each a median`);
 console.log();
-console.log('| page | raw | gzip -9 | open to first picture | open to first wait | CPU of a 3 s wait |');
-console.log('|---|---|---|---|---|---|');
+console.log('| page | raw | gzip -9 | open to first picture | open to first wait | from a link with data: to first wait | CPU of a 3 s wait |');
+console.log('|---|---|---|---|---|---|---|');
 const rows = [];
 for (const name of programs) {
   const html = readFileSync(join(site, `${name}.html`));
   const open = await opening(name);
+  const linked = await opening(name, linkWithData(name));
   const cpu = await waitingCpu(name);
   rows.push(`| ${name}.html | ${(html.length / 1024).toFixed(0)} KB | ${(gzipSync(html, { level: 9 }).length / 1024).toFixed(0)} KB | `
-    + `${open.picture === null ? '–' : ms(open.picture)} | ${ms(open.wait)} | ${cpu.toFixed(2)} ms |`);
+    + `${open.picture === null ? '–' : ms(open.picture)} | ${ms(open.wait)} | ${ms(linked.wait)} | ${cpu.toFixed(2)} ms |`);
   console.log(rows.at(-1));
 }
 console.log();
