@@ -40,7 +40,7 @@ const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').di
 function policy(scripts, styles) {
   return [
     "default-src 'none'",
-    `script-src ${scripts.map(sha256).join(' ')}${scripts.length ? " 'wasm-unsafe-eval'" : ''}`,
+    `script-src ${scripts.length ? `${scripts.map(sha256).join(' ')} 'wasm-unsafe-eval'` : "'none'"}`,
     `style-src ${styles.map(sha256).join(' ')}`,
     'img-src data: blob:', // the saved picture, and the tests' decoding of pictures
     "base-uri 'none'", "form-action 'none'",
@@ -118,10 +118,11 @@ ${scripts.map(scriptTag).join('\n')}
 }
 
 function index() {
-  const items = programs.map(({ name, line }) => `<li><a href="${name}.html">${name}</a>: ${escape(line)}</li>`);
+  // Each link says what its program shows, so that its name alone tells a screen reader's list of links.
+  const items = programs.map(({ name, line }) => `<li><a href="${name}.html"><strong>${name}</strong>: ${escape(line)}</a></li>`);
   const style = `body { font: 18px/1.5 system-ui, sans-serif; max-width: 48em; margin: 2em auto; padding: 0 1em; }
 li { margin: 0.5em 0; }
-a { display: inline-block; min-width: 44px; min-height: 44px; line-height: 44px; padding: 0 0.2em; }
+a { display: block; min-height: 44px; box-sizing: border-box; padding: 8px 0.2em; }
 a:focus-visible { outline: 3px solid #1d4ed8; outline-offset: 2px; }
 footer { margin-top: 2em; font-size: 16px; }`;
   return `<!doctype html>

@@ -24,9 +24,13 @@
   const report = document.getElementById('report');
   const keyboardCapacity = 256; // bytes typed ahead beyond this are dropped, as a keyboard buffer does
 
-  // Modified keys that belong to the browser (copy, find, zoom, a new tab): never the program's.
-  // AltGr, which some systems send as Ctrl+Alt, types characters and stays.
-  const browserShortcut = (event) => event.metaKey || (event.ctrlKey && !event.altKey);
+  // The browser's keys, never the program's (the programs wait for any key, and no key has a
+  // meaning of its own): every combination with Ctrl, Alt or Meta (back, a new tab, copy, find,
+  // zoom …), and F5, F11 and F12 (reload, full screen, the developer tools). AltGr, which some
+  // systems send as Ctrl+Alt, types a character and stays the program's.
+  const browserKeys = ['F5', 'F11', 'F12'];
+  const browserKey = (event) => browserKeys.includes(event.key)
+    || ((event.ctrlKey || event.altKey || event.metaKey) && !event.getModifierState('AltGraph'));
 
   // A typed character: a key whose name is one character (not "Enter", "Shift", "Dead" …).
   const typedCharacter = (event) => ([...event.key].length === 1 ? event.key : null);
@@ -110,17 +114,25 @@
     if (!screenElement.hidden && focusGone) screenElement.focus();
   }
 
+  // The status line: where the run is, and for a while what the student has just done.
+  let state = '';
+  const say = (text) => { status.textContent = text; };
+  function tell(text) {
+    state = text;
+    say(text);
+  }
+
   function waitBegins(waits) {
     if (waits === 1) ownData.accepted();
     settle();
-    status.textContent = `A program egy billentyű lenyomására vár (${waits}. várakozás).`;
+    tell(`A program egy billentyű lenyomására vár (${waits}. várakozás).`);
     performance.mark('wait');
   }
 
   // Keys: the screen takes them while it has the focus. Tab and Shift+Tab move the focus, as
   // everywhere on a page, and never reach the program.
   screenElement.addEventListener('keydown', (event) => {
-    if (event.key === 'Tab' || event.isComposing || browserShortcut(event)) return;
+    if (event.key === 'Tab' || event.isComposing || browserKey(event)) return;
     if (screen.scroll(event)) {
       event.preventDefault();
       return;
@@ -146,6 +158,7 @@
     const { url, fileName } = screen.saved();
     download(url, fileName);
     setTimeout(() => URL.revokeObjectURL(url), 60000); // a blob's; a data: URL stays as it is
+    say(`${state} Mentve: ${fileName}.`); // until the status changes
   });
 
   function download(url, fileName) {
@@ -164,21 +177,22 @@
     current.ended = true;
     const rejected = exitStatus === 2 && current.waits === 0 && ownData.rejected(current.errors);
     if (!rejected && current.waits === 0) ownData.accepted();
-    settle();
-    status.dataset.exit = String(exitStatus);
-    status.textContent = exitStatus === 0
-      ? 'A program véget ért (kilépési kód: 0).'
-      : `A program hibával állt le (kilépési kód: ${exitStatus}).`;
+    // The focus stays where it was (the data's field has it at a fault): a key typed ahead past
+    // the end, or held down, must not start the run again, so the restart is a deliberate press
+    // away. The key button that had it is gone, and the screen takes it.
     keyButton.hidden = true;
     restartButton.hidden = false;
-    if (!rejected) restartButton.focus(); // else the data's field has it, at the fault
+    settle();
+    status.dataset.exit = String(exitStatus);
+    tell(`${exitStatus === 0 ? 'A program véget ért' : 'A program hibával állt le'} (kilépési kód: ${exitStatus}). `
+      + 'Újra az „Újraindítás” gombbal indítható.');
   }
 
   async function start(current, module = null) {
     if (run) run.ended = true;
     run = current;
     delete status.dataset.exit;
-    status.textContent = 'A program indul.';
+    tell('A program indul.');
     keyButton.hidden = false;
     restartButton.hidden = true;
     report.hidden = true;

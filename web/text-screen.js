@@ -106,7 +106,7 @@ class TextScreen {
     const sequence = TextScreen.keys[event.key];
     if (sequence) return [...this.encoder.encode(sequence)];
     if (!character) return null;
-    return [...this.encoder.encode((event.altKey && !event.ctrlKey ? '\x1b' : '') + character)];
+    return [...this.encoder.encode(character)];
   }
 
   // Shift with the arrows, Page Up/Down, Home and End scrolls the screen, as in a terminal;

@@ -204,13 +204,13 @@ for (const engineName of chosenEngines()) {
           await engine.press('ArrowUp');
           assert.equal(await engine.untilWaiting(), true, `${where}, after ArrowUp: the program waits`);
           assert.deepEqual(await engine.screenLines(), screenLinesOf(atWaits[1]), `${where}: after ArrowUp at wait 1, the text at wait 2`);
-          assert.equal(await engine.pressUntilEnd(() => engine.press('F5')), keyCounts[name] - 1, `${where}: F5 ends one wait`);
+          assert.equal(await engine.pressUntilEnd(() => engine.press('F6')), keyCounts[name] - 1, `${where}: F6 ends one wait`);
           await assertEnded(`${where}, special keys, the end`);
         }
       });
     }
 
-    test(`${engineName}: each program takes its keys typed ahead: all but the last leave it waiting, the last ends it`, async () => {
+    test(`${engineName}: each program takes its keys typed ahead: all but the last leave it waiting, the last ends it, and 40 in all do not start it again`, async () => {
       for (const { name } of programs) {
         const where = `${engineName}, ${name}`;
         await engine.open(name);
@@ -220,6 +220,14 @@ for (const engineName of chosenEngines()) {
         await engine.press('k');
         assert.equal(await engine.untilWaiting(), false, `${where}: the last key typed ahead ends it`);
         await assertEnded(`${where}, typed ahead, the end`);
+        await engine.open(name);
+        await engine.untilWaiting();
+        for (let key = 0; key < 40; ++key) await engine.press(' '); // a student holding Space down
+        assert.equal(await engine.untilWaiting(), false, `${where}, 40 Spaces: ended`);
+        await assertEnded(`${where}, 40 Spaces, not started again`);
+        if (consolePrograms.includes(name)) {
+          assert.deepEqual(await engine.screenLines(), screenLinesOf(expected[name].whole), `${where}, 40 Spaces: the whole run on screen`);
+        }
       }
     });
 

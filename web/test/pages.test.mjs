@@ -50,6 +50,44 @@ describe('the page around the program', () => {
       'the screen shows it, wrapped at 80 columns');
   });
 
+  test('the browser\'s keys stay the browser\'s: any with Ctrl, Alt or Meta, and F5, F11, F12; AltGr types for the program', async () => {
+    for (const name of ['elimtrace', 'quadplot']) {
+      await open(name);
+      // Each key dispatched on the screen: whether the page left it to the browser (not
+      // cancelled), and the waits after it.
+      const outcome = (init) => engine.call(async (i) => {
+        const passed = document.getElementById('screen').dispatchEvent(new KeyboardEvent('keydown', { bubbles: true, cancelable: true, ...i }));
+        await new Promise((resolve) => { setTimeout(resolve, 50); });
+        return { passed, status: document.getElementById('status').textContent };
+      }, init);
+      const browsers = [
+        { key: 'ArrowLeft', altKey: true }, { key: 'ArrowRight', altKey: true }, { key: 'x', altKey: true },
+        { key: 'f', ctrlKey: true }, { key: 'r', ctrlKey: true, shiftKey: true }, { key: 'Home', altKey: true },
+        { key: 't', metaKey: true }, { key: 'F5' }, { key: 'F11' }, { key: 'F12' }, { key: 'F5', ctrlKey: true },
+      ];
+      for (const init of browsers) {
+        const { passed, status } = await outcome(init);
+        assert.equal(passed, true, `${name}, ${JSON.stringify(init)}: left to the browser`);
+        assert.match(status, /\(1\. várakozás\)/, `${name}, ${JSON.stringify(init)}: not the program's`);
+      }
+      const altGr = await outcome({ key: '@', ctrlKey: true, altKey: true, modifierAltGraph: true });
+      assert.equal(altGr.passed, false, `${name}: AltGr+V types @ for the program`);
+      assert.equal(await engine.untilWaiting(), true);
+      assert.match(await engine.text('status'), /\(2\. várakozás\)/, `${name}: AltGr+V's @ ended a wait`);
+      const f6 = await outcome({ key: 'F6' });
+      assert.equal(f6.passed, false, `${name}: F6 is the program's`);
+    }
+  });
+
+  test('a save is confirmed in the status, until the status changes', async () => {
+    await open('elimtrace');
+    await engine.save();
+    assert.equal(await engine.text('status'), 'A program egy billentyű lenyomására vár (1. várakozás). Mentve: elimtrace.txt.');
+    await engine.press('x');
+    await engine.untilWaiting();
+    assert.equal(await engine.text('status'), 'A program egy billentyű lenyomására vár (2. várakozás).');
+  });
+
   test('a key typed as UTF-8 reaches a console program as its CP437 character', async () => {
     await open('range_probe');
     const key = { key: 'é', text: 'é', unmodifiedText: 'é', code: 'Semicolon', windowsVirtualKeyCode: 186 };

@@ -22,6 +22,8 @@ test('the index page links the five pages and names the version and the MIT lice
   await engine.open(indexUrl());
   const links = await engine.call(() => [...document.querySelectorAll('main a')].map((a) => a.getAttribute('href')));
   assert.deepEqual(links, programs.map(({ name }) => `${name}.html`));
+  const policy = await engine.call(() => document.querySelector('meta[http-equiv="Content-Security-Policy"]').content);
+  assert.match(policy, /(^|; )script-src 'none'(;|$)/, 'no script, said as the HTML checkers accept it');
   const footer = await engine.call(() => document.querySelector('footer').textContent);
   assert.ok(footer.includes(`numteach ${version} `) && footer.includes('MIT-licenc'), footer);
   assert.deepEqual([await engine.errors(), await engine.requests()], [[], []]);

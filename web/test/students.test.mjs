@@ -11,7 +11,7 @@ import { start } from './engines.mjs';
 import {
   devices, expectedTranscript, indexUrl, keyCounts, pageUrl, screenLinesOf, unreachableColumns, within,
 } from './support.mjs';
-import { isGraphics as graphics, namesOf } from '../programs.mjs';
+import { isGraphics as graphics, namesOf, programs as programList } from '../programs.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -177,11 +177,16 @@ describe('by the keyboard alone', () => {
       await engine.untilWaiting();
       assert.equal(await waitsSoFar(), 3);
 
-      // Back on the screen, keys go to the program to its end; then the restart button has the
-      // focus, and Enter starts the program again, its screen taking the keys.
+      // Back on the screen, keys go to the program to its end; the keys after it go nowhere, and
+      // the restart button is a Tab away: Enter on it starts the program again, its screen
+      // taking the keys.
       await engine.press('Shift+Tab');
       assert.deepEqual(await focused(), { id: 'screen', seen: true });
       assert.equal(await engine.pressUntilEnd(() => engine.press('x')), keyCounts[name] - 2);
+      await engine.press('Enter');
+      assert.equal(await engine.exitStatus(), '0', 'a key past the end does not start the program again');
+      await engine.press('Tab');
+      await engine.press('Tab');
       assert.deepEqual(await focused(), { id: 'restart', seen: true });
       await engine.press('Enter');
       assert.equal(await engine.untilWaiting(), true);
@@ -235,7 +240,7 @@ describe('by the keyboard alone', () => {
         const r = a.getBoundingClientRect();
         return { text: a.textContent, height: r.height, width: r.width, outline: getComputedStyle(a).outlineStyle };
       });
-      assert.equal(link.text, name);
+      assert.equal(link.text, `${name}: ${programList.find((p) => p.name === name).line}`, 'the link says what its program shows');
       assert.ok(link.height >= 44 && link.width >= 44 && link.outline !== 'none', JSON.stringify(link));
     }
     await engine.press('Shift+Tab');
@@ -382,7 +387,7 @@ describe('robust', () => {
         await engine.devtools('HeapProfiler.collectGarbage');
         if (run === 20) settled = await rendererMemory();
       }
-      if (run < 100) await engine.press('Enter'); // the restart button has the focus
+      if (run < 100) for (const key of ['Tab', 'Tab', 'Enter']) await engine.press(key); // the screen, the save, the restart
     }
     const grown = await rendererMemory() - settled;
     assert.ok(grown < 16, `the renderers grew by ${grown.toFixed(1)} MB from the 20th run to the 100th`);
@@ -391,7 +396,7 @@ describe('robust', () => {
     assert.deepEqual(await engine.errors(), []);
   });
 
-  for (const [name, key] of [['elimtrace', 'F5'], [graphicsProgram, 'x']]) {
+  for (const [name, key] of [['elimtrace', 'F6'], [graphicsProgram, 'x']]) {
     test(`${name}: 1000 keys (${key}) within a second are queued whole or dropped, and the page stays responsive`, async () => {
       await openProgram(name);
       const took = await engine.call((k) => {
