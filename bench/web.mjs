@@ -36,22 +36,27 @@ const browser = await start('chromium');
 // A link to the page with the fixed example's data (programs/NAME/example.txt) in its address.
 const linkWithData = (name) => `${pageUrl(name)}#adat=${encodeURIComponent(readFileSync(new URL(`../programs/${name}/example.txt`, import.meta.url), 'utf8'))}`;
 
-// From the start of navigation to the page (or the link): the first wait, and for a graphics page
-// the frame that first shows a picture.
-async function opening(name, link = name) {
+// From the start of navigation to the page: the first wait, and for a graphics page the frame
+// that first shows a picture; and the first wait of the page opened from a link with data, each
+// such opening right after one without, so that both meet the same load on the machine.
+async function opening(name) {
   const waits = [];
   const shown = [];
+  const linked = [];
   for (let run = 0; run < runs; ++run) {
-    if (link !== name) await browser.open('about:blank'); // a fresh page, not a jump within it
-    await browser.open(link);
+    await browser.open(name);
     await browser.untilWaiting();
     waits.push((await marks('wait'))[0]);
     if (graphics(name)) {
       await browser.call(pictures, 1);
       shown.push((await marks('picture'))[0]);
     }
+    await browser.open('about:blank'); // a fresh page, not a jump within it
+    await browser.open(linkWithData(name));
+    await browser.untilWaiting();
+    linked.push((await marks('wait'))[0]);
   }
-  return { wait: median(waits), picture: graphics(name) ? median(shown) : null };
+  return { wait: median(waits), picture: graphics(name) ? median(shown) : null, linked: median(linked) };
 }
 
 // A key to the frame that shows the next picture, within a stage and across a stage change
@@ -103,10 +108,9 @@ const rows = [];
 for (const name of programs) {
   const html = readFileSync(join(site, `${name}.html`));
   const open = await opening(name);
-  const linked = await opening(name, linkWithData(name));
   const cpu = await waitingCpu(name);
   rows.push(`| ${name}.html | ${(html.length / 1024).toFixed(0)} KB | ${(gzipSync(html, { level: 9 }).length / 1024).toFixed(0)} KB | `
-    + `${open.picture === null ? '–' : ms(open.picture)} | ${ms(open.wait)} | ${ms(linked.wait)} | ${cpu.toFixed(2)} ms |`);
+    + `${open.picture === null ? '–' : ms(open.picture)} | ${ms(open.wait)} | ${ms(open.linked)} | ${cpu.toFixed(2)} ms |`);
   console.log(rows.at(-1));
 }
 console.log();
