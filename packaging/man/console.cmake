@@ -27,7 +27,19 @@ prints a whole run without stopping, and
 .PP
 writes it into a file, for a handout (without the codes that clear the screen, which
 go only to a terminal).
+With a data file the keys still come from standard input, so
+.PP
+.RS
+.EX
+@NAME@ \fIFILE\fP </dev/null
+.EE
+.RE
+.PP
+prints a whole run on the file's data.
 ]=])
+
+# DATA FILE, before the program's own format.
+set(KIND_DATA "")
 
 set(KEYS [=[
 Any key ends a wait; which one does not matter, and it is not shown.
@@ -35,7 +47,7 @@ Keys typed ahead, even while the program is still writing, end the following wai
 in order.
 A key that the terminal sends as several bytes, such as an arrow or a function key,
 counts as one.
-A whole run takes @KEY_COUNT@ keys.
+A whole run of the fixed example takes @KEY_COUNT@ keys.
 .PP
 When standard input is a file or a pipe, every byte is one key, and the end of the
 input ends every further wait, as in the examples above.
@@ -57,13 +69,36 @@ set(EXIT_0 [=[
 The run ended: after its last key, or at the end of its input.
 ]=])
 
-# EXIT STATUS, the codes between 0 and 200.
+# EXIT STATUS, the codes below 2, and those between 2 and 200.
+set(EXIT_1 "")
 set(EXIT_KIND [=[
 .TP
 .B 101
 A write to the console failed: standard output was closed, or it went to a full
 device, or to a pipe whose reader had gone (the report says which).
 For example, \fB@NAME@\~</dev/null\~>/dev/full\fR ends so.
+]=])
+
+# EXIT STATUS, the code between 201 and 207.
+set(EXIT_OVERFLOW [=[
+.TP
+.B 205
+Floating-point overflow: a result larger than the largest floating-point number (about
+1.8e308).
+]=])
+
+# EXIT STATUS, the run-time errors that a data file can lead to, after the paragraph on reporting
+# a run-time error.
+set(DATA_ERRORS [=[
+.PP
+The numbers of a data file can make those of the elimination grow beyond the largest
+floating-point number: a tiny pivot or huge numbers (such as the equation 1e\-300\~x1\~=\~1e300),
+or points with huge coordinates.
+The program then stops with error 205, explained as
+\(lqlebegőpontos túlcsordulás: az eredmény nagyobb a legnagyobb ábrázolható számnál
+(kb.\~1,8e308)\(rq (floating-point overflow: the result is larger than the largest number that
+can be represented).
+That is the data's doing, not a fault of the program.
 ]=])
 
 # EXIT STATUS, after the paragraph on reporting a run-time error.

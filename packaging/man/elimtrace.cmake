@@ -1,7 +1,7 @@
 # elimtrace's own text on its page, in roff (English; po/hu.po holds its Hungarian translation): its
 # whatis line and what it shows.
 
-set(SUMMARY "solve a 3 × 3 linear system by Gauss–Jordan elimination, step by step")
+set(SUMMARY "solve a linear system by Gauss–Jordan elimination, step by step")
 
 set(DESCRIPTION [=[
 .B elimtrace
@@ -39,8 +39,83 @@ first equation that does not).
 The next key ends the program.
 .PP
 Numbers are shown rounded to two decimals.
-Were the matrix singular, with nothing but zeros left for the pivot in some column,
-the program would say
+When the matrix is singular, with nothing but zeros left for the pivot in some column,
+the program says
 \(lqAz együtthatómátrix szinguláris.\(rq (the matrix is singular) instead of the
-solution; the fixed system never is.
+solution, and ends at the next key; the fixed system is not singular, but a system of a data
+file may be.
+]=])
+
+set(DATA [=[
+A system of n linear equations in n unknowns, 1\~≤\~n\~≤\~12, as its augmented matrix: one
+equation a line, its n coefficients and then its right-hand side, separated by spaces or tabs.
+A | may stand before the right-hand side, as on the blackboard, with or without blanks around
+it.
+The number of lines is n, so every line holds n\~+\~1 numbers.
+The fixed example, written as a data file, is
+.PP
+.RS
+.EX
+2 1 1 | 4
+1 3 2 | 6
+1 2 2 | 5
+.EE
+.RE
+.PP
+The run is that of the fixed example, with as many columns and as many waits as the system
+needs; the solution is checked against the system as the file gives it.
+A system of two equations whose first column needs a row swap:
+.PP
+.RS
+.EX
+$ cat system.txt
+# x2 = 2 and x1/2 + x2/2 = 1,5
+0 1 | 2
+1/2 0,5 | 1,5
+$ elimtrace system.txt </dev/null
+**** Kezdetben. ****
+     A\-mátrix    =b\-vektor
+  1:  0.00  1.00 =  2.00
+  2:  0.50  0.50 =  1.50
+****
+A(z) 1. oszlop legnagyobbja: 0.50 (2)
+****
+**** A sorcsere után. ****
+     A\-mátrix    =b\-vektor
+  1:  0.50  0.50 =  1.50
+  2:  0.00  1.00 =  2.00
+**** A(z) 1 transzformáció után. ****
+     A\-mátrix    =b\-vektor
+  1:  1.00  1.00 =  3.00
+  2:  0.00  1.00 =  2.00
+****
+A(z) 2. oszlop legnagyobbja: 1.00 (2)
+****
+**** A(z) 2 transzformáció után. ****
+     A\-mátrix    =b\-vektor
+  1:  1.00  0.00 =  1.00
+  2:  0.00  1.00 =  2.00
+x\-vektor:
+  1.: 1.00
+  2.: 2.00
+Az "Ax=b" vektoregyenlet teljesül 0.000000001\-pontossággal? OK.
+.EE
+.RE
+]=])
+
+set(DATA_FAULT [=[
+.PP
+For example:
+.PP
+.RS
+.EX
+$ cat wrong.txt
+1 2 | 3
+2x 4 | 5
+$ elimtrace wrong.txt
+wrong.txt:2:2: „2x” nem szám: váratlan „x”
+$ echo $?
+2
+.EE
+.RE
 ]=])

@@ -1,7 +1,7 @@
 # fitsilent's own text on its page, in roff (English; po/hu.po holds its Hungarian translation): its
 # whatis line and what it shows.
 
-set(SUMMARY "fit a closed chain of four parabolas through five points, printing only the result")
+set(SUMMARY "fit a closed chain of parabolas through points, printing only the result")
 
 set(DESCRIPTION [=[
 .B fitsilent
@@ -30,7 +30,80 @@ the mirror image of the first, and the second and the third are one and the same
 whose axis is x\~=\~2.
 .PP
 Numbers are shown rounded to two decimals.
-Were the matrix singular, the program would say \(lqAz együtthatómátrix szinguláris.\(rq\&
-(the matrix is singular) instead of the solution, and end at the next key; the fixed
-system never is.
+When the matrix is singular, the program says \(lqAz együtthatómátrix szinguláris.\(rq\&
+(the matrix is singular) instead of the solution, and ends at the next key; the fixed
+system is not singular, but the points of a data file may make it so.
+]=])
+
+set(DATA [=[
+Three or five points, one a line, its x and its y separated by spaces or tabs, in the order
+the chain takes them.
+With n points the closed chain has n\~\-\~1 parabolas, each through two neighbouring points,
+with one slope where two of them meet, and with the slopes at the first and at the last point
+adding up to 0.
+That makes 3(n\~\-\~1) equations in as many coefficients: a 6\~×\~6 system for three points,
+a 12\~×\~12 one for five.
+The fixed example, written as a data file, is
+.PP
+.RS
+.EX
+0 1
+1 4
+2 \-2
+3 4
+4 1
+.EE
+.RE
+.PP
+and a run on three points:
+.PP
+.RS
+.EX
+$ cat points.txt
+0 1
+1 2
+2 5
+$ fitsilent points.txt </dev/null
+x\-vektor:
+  1.= 3.00
+  2.=\-2.00
+  3.= 1.00
+  4.=\-1.00
+  5.= 6.00
+  6.=\-3.00
+Az "Ax=b" vektoregyenlet teljesül 0.000000001\-pontossággal? OK.
+A "parabolák a pontokon átmennek" állítás teljesül 0.000000001\-pontossággal? OK.
+.EE
+.RE
+.PP
+Points through which the chain cannot pass, such as two points at one x, make the matrix
+singular.
+Through four points, whatever they are, a closed chain has no single solution: the slopes of
+a parabola at two of its points add up to twice the slope of the chord between them, so with
+three parabolas the points alone fix the sum of the slopes at the chain's two ends, which the
+closing condition asks to be 0.
+The matrix is then singular, but rounding mostly leaves a tiny number where the elimination
+should find 0 for a pivot; the program then lists huge coefficients that mean nothing, and
+both verdicts say \(lqNem OK:\(rq.
+Four points are therefore of no use to
+.BR fitsilent ;
+.BR fittrace (1)
+takes them.
+]=])
+
+set(DATA_FAULT [=[
+.PP
+For example:
+.PP
+.RS
+.EX
+$ cat wrong.txt
+0 1
+1 4
+$ fitsilent wrong.txt
+wrong.txt:2:4: kevés pont: legalább 3 kell, itt csak 2 van
+$ echo $?
+2
+.EE
+.RE
 ]=])

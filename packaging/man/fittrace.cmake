@@ -1,7 +1,7 @@
 # fittrace's own text on its page, in roff (English; po/hu.po holds its Hungarian translation): its
 # whatis line and what it shows.
 
-set(SUMMARY "fit a chain of three parabolas through five points, solving its system step by step")
+set(SUMMARY "fit a chain of parabolas through points, solving its system step by step")
 
 set(DESCRIPTION [=[
 .B fittrace
@@ -33,6 +33,50 @@ point, that fail.
 The next key ends the program.
 .PP
 Numbers are shown rounded to two decimals.
-Were the matrix singular, the program would say \(lqAz együtthatómátrix szinguláris.\(rq\&
-(the matrix is singular) instead of the solution; the fixed system never is.
+When the matrix is singular, the program says \(lqAz együtthatómátrix szinguláris.\(rq\&
+(the matrix is singular) instead of the solution, and ends at the next key; the fixed system
+is not singular, but the points of a data file may make it so.
+]=])
+
+set(DATA [=[
+From 3 to 5 points, one a line, its x and its y separated by spaces or tabs, in the order the
+chain takes them.
+With n points the chain has n\~\-\~2 parabolas: the first through the first three points, each
+further one through the last point of the one before and the next point, going on with its
+slope.
+That makes 3(n\~\-\~2) equations in as many coefficients: a 3\~×\~3 system for three points, a
+9\~×\~9 one for five.
+The fixed example, written as a data file, is
+.PP
+.RS
+.EX
+0 1
+1 4
+2 1
+3 4
+4 1
+.EE
+.RE
+.PP
+Points through which the chain cannot pass, such as two points at one x, make the matrix
+singular.
+]=])
+
+set(DATA_FAULT [=[
+.PP
+For example:
+.PP
+.RS
+.EX
+$ cat wrong.txt
+0 1
+1 4
+2 1
+3 4 5
+$ fittrace wrong.txt
+wrong.txt:4:5: túl sok szám: egy pont két szám, x és y; ebben a sorban 3 van
+$ echo $?
+2
+.EE
+.RE
 ]=])

@@ -13,6 +13,95 @@ centred on black.
 While the program waits for a key it uses no processor time.
 ]=])
 
+# DATA FILE, before the program's own text: the functions' format.
+set(KIND_DATA [=[
+One to four functions of x, one a line, each with six or seven fields separated by
+semicolons, with or without blanks around them:
+.PP
+.RS
+.IR expression ; " start" ; " end" ; " step" ; " lowest y" ; " highest y" [; " title" ]
+.RE
+.PP
+Each is drawn as a function of the fixed example is, in a window of its own.
+Its table takes the samples at
+.IR start ,
+then every
+.I step
+up to
+.IR end ,
+and its panels show the interval from
+.I start
+to
+.I end
+and the y\-range from
+.I lowest y
+to
+.IR "highest y" ;
+what falls outside the y\-range is cut off at the panel's edge.
+The fields after the expression are numbers (not expressions: \-π is written
+\-3,141592653589793).
+.I start
+may not be larger than
+.IR end ,
+.I step
+must be more than 0,
+.I lowest y
+must be less than
+.IR "highest y" ,
+and a table holds at most 1024 samples.
+.PP
+The
+.I expression
+is written with numbers (as below, a fraction being a division there), x, pi, the operations
++, \-, *, / and ^ (a power), signs, parentheses, and the functions
+sin, cos, tan, asin, acos, atan, sinh, cosh, tanh, sqrt, exp, ln (the natural logarithm),
+log10, log2 and abs, each with its argument in parentheses: sin(x), not sin\~x.
+Names are written in lower case.
+A power is taken before a sign and from the right: \-x^2 is \-(x^2), 2^3^2 is 2^9, and 2^\-1
+is 0.5.
+A number followed by a name is not a product: 2*x, not 2x.
+A comma is always a decimal comma, as none of the functions takes two arguments: 0,5*x.
+.PP
+The
+.IR title ,
+when it is given, is the function's name on the title line; without it the expression is.
+It may not hold a semicolon, and at most 78 characters, each of which the screen's font
+(code page 437) has: á, é, í, ó, ö, ú, ü, É, Ö and Ü are there, but not Á, Í, Ó, Ú, ő, ű, Ő
+and Ű.
+.PP
+The fixed example, written as a data file, is
+.PP
+.RS
+.EX
+sin(x); \-3,141592653589793; 3,141592653589793; 0,1; \-1; 1; Sin fv
+cos(x); \-3,141592653589793; 3,141592653589793; 0,1; \-1; 1; Cos fv
+sqrt(x); 0; 100; 1; 0; 10; Négyzetgyök fv
+3; \-75; 75; 1; \-1; 10; Konstans fv
+.EE
+.RE
+.PP
+where 3,141592653589793 is the floating-point number nearest to π, the one the program itself
+takes for it, so that this file draws the very pictures of the fixed example.
+]=])
+
+# DATA FILE, after what every page says of the data: the program's answer to a fault.
+set(DATA_FAULT [=[
+.PP
+A file with a fault opens no window:
+.PP
+.RS
+.EX
+$ cat wrong.txt
+x^2 \- 1; \-2; 2; 0,1; \-1; 3; Parabola
+sin x; 0; 6; 0,1; \-1; 1
+$ @NAME@ wrong.txt
+wrong.txt:2:1: a(z) „sin” függvény argumentuma zárójelben követi: sin(x)
+$ echo $?
+2
+.EE
+.RE
+]=])
+
 set(KEYS [=[
 Keys are typed into the program's window, which must have the keyboard focus; keys
 typed into the terminal it was started from do not reach it.
@@ -25,7 +114,7 @@ F1 to F12, the arrows, Home, End, Page Up, Page Down, Insert and Delete are read
 two characters, as on the PC keyboard of old, so each of them ends two waits.
 Shift, Ctrl, Alt and the other modifier keys alone are no key, and neither is a letter
 typed with Ctrl: Ctrl+C in the window does nothing.
-A whole run takes @KEY_COUNT@ keys, three for each function.
+A whole run takes three keys for each function, @KEY_COUNT@ for the fixed example's four.
 .PP
 Closing the window (with its close button, or with the desktop's shortcut for it,
 often Alt+F4) ends the program at once, with exit status 0.
@@ -38,19 +127,42 @@ set(EXIT_0 [=[
 The run ended after its last key, or the window was closed.
 ]=])
 
-# EXIT STATUS, the codes between 0 and 200.
-set(EXIT_KIND [=[
+# EXIT STATUS, the codes below 2, and those between 2 and 200.
+set(EXIT_1 [=[
 .TP
 .B 1
 The window could not be opened, or the display went away while it was open.
 The program then writes one line in Hungarian on standard error: its name,
-\(lqa grafikus ablak nem nyitható meg\(rq (the graphics window cannot be opened) or
-\(lqa grafikus ablak megszűnt\(rq (the graphics window is gone), and the reason,
+\(lqa grafikus ablak nem nyitható meg\(rq (the graphics window cannot be opened), or
+the same with \(lqmegszűnt\(rq (is gone) for \(lqnem nyitható meg\(rq once it was open, and
+the reason,
 such as \(lqnincs kijelző\(rq (no display) when neither
 .B DISPLAY
 nor
 .B WAYLAND_DISPLAY
 is set.
+]=])
+
+set(EXIT_KIND "")
+
+# EXIT STATUS, the code between 201 and 207: none here.
+set(EXIT_OVERFLOW "")
+
+# EXIT STATUS, the run-time errors that a data file can lead to, after the paragraph on reporting
+# a run-time error.
+set(DATA_ERRORS [=[
+.PP
+A function of a data file can stop the program at a sample: with error 207 where it has no
+value there (the square root of a negative number, the logarithm of a number that is not
+positive, asin or acos beyond \-1 and 1), and with error 200 where its value is infinite
+(1/x at 0, exp(x) beyond about 709).
+The explanation says what failed and at which x, such as
+\(lqnegatív szám négyzetgyöke\(rq (the square root of a negative number).
+A table of one sample (an interval whose end is its start, or a step longer than the
+interval) stops the program with error 200 when its panels are scaled, and a sample that lies
+very far outside the y\-range, beyond some 150 times its height, with error 201, when its place
+on the screen no longer fits into 16 bits.
+These come from the data: the fixed example meets none of them.
 ]=])
 
 # EXIT STATUS, after the paragraph on reporting a run-time error.

@@ -1,7 +1,7 @@
 # quadplot's own text on its page, in roff (English; po/hu.po holds its Hungarian translation): its
 # whatis line and what it shows.
 
-set(SUMMARY "plot sine, cosine, square root and a constant as points, as a polyline and as bars")
+set(SUMMARY "plot sine, cosine, square root and a constant, or one's own functions, as points, as a polyline and as bars")
 
 set(DESCRIPTION [=[
 .B quadplot
@@ -33,4 +33,18 @@ Then panel 2 joins the samples into a polyline, and the program waits again; the
 draws each sample as a bar from the horizontal axis.
 The third key closes the window, and the next function's window opens.
 After the fourth function the program ends.
+]=])
+
+set(DATA [=[
+.PP
+So the line
+.PP
+.RS
+.EX
+x^2 \- 1; \-2; 2; 0,1; \-1; 3; Parabola
+.EE
+.RE
+.PP
+draws the parabola y\~=\~x\(S2\~\-\~1 from x\~=\~\-2 to 2, sampled every 0.1, in the y\-range
+from \-1 to 3, under the title Parabola.
 ]=])

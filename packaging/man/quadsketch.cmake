@@ -18,3 +18,9 @@ and labels of its four panels are red, blue, green and yellow.
 Each function's window closes at the third key, and the next function's window opens;
 after the fourth function the program ends.
 ]=])
+
+set(DATA [=[
+.PP
+The title line still reads \(lqRajzoló program\(rq: a title in the file is checked, but not
+shown.
+]=])
