@@ -31,7 +31,8 @@ struct Run {
 };
 
 struct Sample {
-    double millis;
+    double millis;      // wall time
+    double cpu_millis;  // user and system time: less moved than the wall time by other processes
     double megabytes;
     long output_bytes;
 };
@@ -67,7 +68,8 @@ Sample run_once(const Run& run) {
         std::fprintf(stderr, "%s %s failed: status %d\n", run.path.c_str(), run.data.c_str(), status);
         std::exit(1);
     }
-    return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss / 1024.0, size_of(output_file)};
+    const double cpu_millis = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    return {std::chrono::duration<double, std::milli>(end - start).count(), cpu_millis, usage.ru_maxrss / 1024.0, size_of(output_file)};
 }
 
 double median(std::vector<double> values) {
@@ -77,9 +79,10 @@ double median(std::vector<double> values) {
 
 // One program's samples, a run a round.
 struct Samples {
-    std::vector<double> millis, megabytes;
+    std::vector<double> millis, cpu_millis, megabytes;
     long output_bytes = 0;  // its last run's
     double median_millis() const { return median(millis); }
+    double median_cpu_millis() const { return median(cpu_millis); }
     double median_megabytes() const { return median(megabytes); }
 };
 
@@ -91,6 +94,7 @@ std::vector<Samples> measure(const std::vector<Run>& runs, int rounds) {
         for (std::size_t i = 0; i < runs.size(); ++i) {
             const Sample sample = run_once(runs[i]);
             samples[i].millis.push_back(sample.millis);
+            samples[i].cpu_millis.push_back(sample.cpu_millis);
             samples[i].megabytes.push_back(sample.megabytes);
             samples[i].output_bytes = sample.output_bytes;
         }
@@ -101,9 +105,9 @@ std::vector<Samples> measure(const std::vector<Run>& runs, int rounds) {
 
 // The median of the rounds' differences: what a run adds to another taken in the same round,
 // steadier than the difference of the medians when the load changes from round to round.
-double median_difference(const Samples& run, const Samples& base) {
+double median_difference(const std::vector<double>& run, const std::vector<double>& base) {
     std::vector<double> differences;
-    for (std::size_t round = 0; round < run.millis.size(); ++round) differences.push_back(run.millis[round] - base.millis[round]);
+    for (std::size_t round = 0; round < run.size(); ++round) differences.push_back(run[round] - base[round]);
     return median(differences);
 }
 
@@ -123,13 +127,15 @@ void print_data_runs(const std::vector<Samples>& samples, int rounds) {
     const char* what[] = {"the fixed example", "the same system from its file (elimtrace_example.txt)",
                           "a 12 × 12 system from its file (system_12.txt), its whole trace"};
     const Samples* runs[] = {&fixed, &samples[4], &samples[5]};
-    std::printf("| elimtrace's run | wall time (median of %d) | × the fixed example's | added to the fixed example's (median of the rounds') | output | peak memory |\n"
-                "|---|---|---|---|---|---|\n", rounds);
+    std::printf("| elimtrace's run (medians of %d) | wall time | × the fixed example's | CPU time | × the fixed example's | "
+                "added to the fixed example's, wall / CPU (median of the rounds') | output | peak memory |\n"
+                "|---|---|---|---|---|---|---|---|\n", rounds);
     for (int i = 0; i < 3; ++i) {
         const Samples& run = *runs[i];
-        std::printf("| %s | %.2f ms | %.2f | %+.3f ms | %ld bytes | %.1f MB |\n", what[i], run.median_millis(),
-                    run.median_millis() / fixed.median_millis(), median_difference(run, fixed), run.output_bytes,
-                    run.median_megabytes());
+        std::printf("| %s | %.2f ms | %.2f | %.2f ms | %.2f | %+.3f / %+.3f ms | %ld bytes | %.1f MB |\n", what[i], run.median_millis(),
+                    run.median_millis() / fixed.median_millis(), run.median_cpu_millis(),
+                    run.median_cpu_millis() / fixed.median_cpu_millis(), median_difference(run.millis, fixed.millis),
+                    median_difference(run.cpu_millis, fixed.cpu_millis), run.output_bytes, run.median_megabytes());
     }
 }
 
