@@ -30,7 +30,7 @@ if (!modules || !site || args.positionals.length > 3 || !/^\d+(\.\d+)*$/.test(ve
 }
 
 const read = (path) => readFileSync(path, 'utf8');
-const testPrograms = [{ name: 'range_probe', kind: 'console', line: '' }, { name: 'graph_range_probe', kind: 'graphics', line: '' }];
+const testPrograms = [{ name: 'range_probe', kind: 'console', keys: 1, line: '' }, { name: 'graph_range_probe', kind: 'graphics', keys: 1, line: '' }];
 const modulesOf = (name) => join(modules, testPrograms.some((p) => p.name === name) ? '../tests/web' : '', `${name}.js`);
 const escape = (text) => text.replaceAll('&', '&amp;').replaceAll('<', '&lt;').replaceAll('"', '&quot;');
 
@@ -60,9 +60,11 @@ const inline = (text, tag) => {
 // comment, never inside a string.
 const script = (file) => read(join(here, file)).replace(/^[ \t]*\/\/.*\n/gm, '');
 const pageScript = script('page.js');
-// The own data's panel: its script, and its markup, which its class gives.
+// The page's address (its fragment), and the own data's panel: their scripts, and the panel's
+// markup, which its class gives.
+const addressScript = script('address.js');
 const ownDataScript = script('own-data.js');
-const ownDataMarkup = runInNewContext(`${ownDataScript}\nOwnData.markup`);
+const ownDataMarkup = runInNewContext(`${addressScript}\n${ownDataScript}\nOwnData.markup`);
 // The fixed example in the data's text, which the panel starts from (the tests' own programs have none).
 const exampleOf = (name) => {
   const file = join(here, '../programs', name, 'example.txt');
@@ -84,12 +86,12 @@ function head(title, scripts, styles) {
 ${styles.map(styleTag).join('\n')}`;
 }
 
-function page({ name, kind, line }) {
+function page({ name, kind, keys, line }) {
   const screen = screens[kind];
   if (!screen) throw new Error(`programs/list.tsv: ${name}: no screen for the kind "${kind}" (known: ${Object.keys(screens).join(', ')})`);
   const scripts = [
     inline(read(modulesOf(name)), 'script'),
-    inline(`const PROGRAM = ${JSON.stringify({ name, kind, example: exampleOf(name) })};\n${screen.source}\n${ownDataScript}\n${pageScript}`, 'script'),
+    inline(`const PROGRAM = ${JSON.stringify({ name, kind, keys, example: exampleOf(name) })};\n${screen.source}\n${addressScript}\n${ownDataScript}\n${pageScript}`, 'script'),
   ];
   return `<!doctype html>
 <html lang="hu">
@@ -107,6 +109,12 @@ ${ownDataMarkup}
 <button id="key" type="button" title="Egy billentyű lenyomása (Enter)">Billentyű</button>
 <button id="save" type="button">${escape(screen.markup.save)}</button>
 <button id="restart" type="button" hidden>Újraindítás</button>
+</div>
+<div id="steps" role="group" aria-label="Lépések">
+<button id="step-first" type="button" title="Az első lépéshez" aria-label="Elejére" aria-disabled="true">«</button>
+<button id="step-back" type="button" title="Egy lépéssel vissza" aria-label="Vissza" aria-disabled="true">‹</button>
+<span id="step">1. lépés</span>
+<button id="step-end" type="button" title="A futás végéhez" aria-label="Végére">»</button>
 </div>
 <p id="status" role="status">A program indul.</p>
 <button id="data-toggle" type="button" aria-expanded="false" aria-controls="own-data">Saját adatok</button>

@@ -1,61 +1,10 @@
 // The page's "Saját adatok": the user's own data for the program, in the text a data file holds
 // natively. A text field holds them (the fixed example's text to start from), a button runs the
-// program on them, a file of the device can be opened into it, and the page's address carries
-// them, so that a link opens the page on them. The program reads and judges the data itself, as
-// it does a file; its message about them is shown next to the field. web/page.js runs the page
-// around it; web/build-site.mjs puts its markup into the page.
+// program on them, a file of the device can be opened into it, and a link to the page on them is
+// there to copy (the page's address carries them: web/address.js). The program reads and judges
+// the data itself, as it does a file; its message about them is shown next to the field.
+// web/page.js runs the page around it; web/build-site.mjs puts its markup into the page.
 'use strict';
-
-// The address carries the data's bytes as the fragment's field "adat", percent-encoded as
-// encodeURIComponent gives them ("#adat=2%201%20%7C%204%0A…"), beside any other field ("&…").
-// A teacher may write one by hand: what is not a %XX stays as it is written.
-const DataAddress = {
-  field: 'adat',
-  limit: 65536, // the longest data field a link gets; longer data run, but make no link
-
-  // The fields of a fragment ("#a=1&b=2"), in order, their values as written.
-  fields(hash) {
-    return hash.replace(/^#/, '').split('&').filter(Boolean).map((part) => {
-      const at = part.indexOf('=');
-      return at < 0 ? [part, ''] : [part.slice(0, at), part.slice(at + 1)];
-    });
-  },
-
-  // The data the fragment carries, as bytes, or null where it carries none.
-  read(hash) {
-    const field = DataAddress.fields(hash).find(([name]) => name === DataAddress.field);
-    return field ? DataAddress.decode(field[1]) : null;
-  },
-
-  // The fragment with the data as its field (none with null), the other fields kept.
-  write(hash, bytes) {
-    const fields = DataAddress.fields(hash).filter(([name]) => name !== DataAddress.field);
-    if (bytes) fields.unshift([DataAddress.field, DataAddress.encode(bytes)]);
-    return fields.length ? `#${fields.map(([name, value]) => `${name}=${value}`).join('&')}` : '';
-  },
-
-  // Bytes percent-encoded: for UTF-8 text exactly what encodeURIComponent gives; a byte that is
-  // no part of UTF-8 as %XX as well, so that any file's bytes make a link.
-  encode(bytes) {
-    let text = '';
-    for (const byte of bytes) {
-      const c = String.fromCharCode(byte);
-      text += /[A-Za-z0-9\-_.!~*'()]/.test(c) ? c : `%${byte.toString(16).toUpperCase().padStart(2, '0')}`;
-    }
-    return text;
-  },
-
-  // A field's bytes: %XX is the byte XX; any other character stands for its UTF-8.
-  decode(value) {
-    const encoder = new TextEncoder();
-    const bytes = [];
-    for (const piece of value.split(/(%[0-9A-Fa-f]{2})/)) {
-      if (/^%[0-9A-Fa-f]{2}$/.test(piece)) bytes.push(parseInt(piece.slice(1), 16));
-      else bytes.push(...encoder.encode(piece));
-    }
-    return Uint8Array.from(bytes);
-  },
-};
 
 class OwnData {
   static dataName = 'adatok'; // the data's name among the program's arguments; its messages begin with it
@@ -102,17 +51,14 @@ class OwnData {
     });
     this.file.addEventListener('change', () => this.open());
     element('copy-link').addEventListener('click', () => this.copyLink());
-    // The address changed by the browser's back and forward, or by hand.
-    window.addEventListener('popstate', () => this.follow());
-    window.addEventListener('hashchange', () => this.follow());
   }
 
-  // The data the page opens on: those its address carries, else the fixed example.
-  first() {
-    this.bytes = DataAddress.read(location.hash);
-    this.field.value = this.bytes ? new TextDecoder().decode(this.bytes) : this.example;
-    this.showLink();
-    return this.bytes;
+  // The data the page runs on (from its address, or the panel): the field shows them.
+  shows(bytes) {
+    const other = bytes ? !PageAddress.sameData(bytes, new TextEncoder().encode(this.field.value))
+      : this.bytes !== null || !this.field.value;
+    if (other) this.field.value = bytes ? new TextDecoder().decode(bytes) : this.example;
+    this.bytes = bytes;
   }
 
   show(open) {
@@ -121,24 +67,8 @@ class OwnData {
     if (open) this.field.focus();
   }
 
-  // A run on new data, which the address then carries (a step in the browser's history).
   start(bytes) {
     this.bytes = bytes;
-    const hash = DataAddress.write(location.hash, bytes);
-    const fits = !bytes || hash.length <= DataAddress.limit;
-    history.pushState(null, '', `${location.href.split('#')[0]}${fits ? hash : DataAddress.write(location.hash, null)}`);
-    this.showLink(fits ? '' : 'Az adatok túl hosszúak egy hivatkozáshoz: a hivatkozás a beépített példára mutat.');
-    this.run(bytes);
-  }
-
-  // The address changed: a run on its data, unless they are the ones running.
-  follow() {
-    const bytes = DataAddress.read(location.hash);
-    const key = (data) => (data ? DataAddress.encode(data) : null);
-    if (key(bytes) === key(this.bytes)) return;
-    this.bytes = bytes;
-    this.field.value = bytes ? new TextDecoder().decode(bytes) : this.example;
-    this.showLink();
     this.run(bytes);
   }
 
@@ -153,9 +83,10 @@ class OwnData {
     this.start(bytes);
   }
 
-  showLink(note = '') {
+  // The link to the page as it is now; fits: whether its data are in it.
+  showLink(fits) {
     this.link.value = location.href;
-    this.note.textContent = note;
+    this.note.textContent = fits ? '' : 'Az adatok túl hosszúak egy hivatkozáshoz: a hivatkozás a beépített példára mutat.';
   }
 
   async copyLink() {

@@ -1,6 +1,7 @@
 // The page around one program: it starts the program's module, gives it the keys, shows what it
-// writes or draws on its screen, offers the save, and tells when it waits and when the run has
-// ended. PROGRAM (set by the page before this script) names the program and its kind.
+// writes or draws on its screen, offers the save, tells when it waits and when the run has
+// ended, and goes back and forth between the run's steps. PROGRAM (set by the page before this
+// script) names the program, its kind and the keys its fixed example takes.
 //
 // Screen (web/text-screen.js or web/picture-screen.js, put before this script) is the page's
 // kind of screen, a component with the same few members: its markup (static markup, which
@@ -9,20 +10,29 @@
 // The page's life cycle below knows nothing of the kind. The program runs on the page's thread
 // and only yields at a wait: the screen is brought up to date and announced then.
 //
+// A step is a wait of the program (the N-th wait is step N; one more is the end). The programs
+// are deterministic, so the page goes back to a step by running the program afresh with the keys
+// that reached it: the new run takes the screen over only once it writes, and runs to the step
+// without a pause, so the screen shows the step at once. The address carries the data and the
+// step (web/address.js).
+//
 // The marks "key", "wait" and "picture" of the page's performance timeline time a key's arrival,
 // the start of each wait and the frame that first shows each picture (bench/web.mjs reads them).
 'use strict';
 
 (() => {
-  const { name, kind } = PROGRAM;
-  const screenElement = document.getElementById('screen');
-  const stage = document.getElementById('stage');
-  const keyButton = document.getElementById('key');
-  const saveButton = document.getElementById('save');
-  const restartButton = document.getElementById('restart');
-  const status = document.getElementById('status');
-  const report = document.getElementById('report');
+  const { name, kind, keys: exampleKeys } = PROGRAM;
+  const element = (id) => document.getElementById(id);
+  const screenElement = element('screen');
+  const stage = element('stage');
+  const keyButton = element('key');
+  const saveButton = element('save');
+  const restartButton = element('restart');
+  const status = element('status');
+  const stepText = element('step');
+  const report = element('report');
   const keyboardCapacity = 256; // bytes typed ahead beyond this are dropped, as a keyboard buffer does
+  const enter = [13];
 
   // The browser's keys, never the program's (the programs wait for any key, and no key has a
   // meaning of its own): every combination with Ctrl, Alt or Meta (back, a new tab, copy, find,
@@ -35,31 +45,36 @@
   // A typed character: a key whose name is one character (not "Enter", "Shift", "Dead" …).
   const typedCharacter = (event) => ([...event.key].length === 1 ? event.key : null);
 
-  let run = null; // the run in progress or ended: its keys, its module
+  let run = null; // the run on the screen, in progress or ended: its keys, its module
 
-  // One run of the program: a fresh module, its own keys, and its data (bytes, or null for the
-  // fixed example), which the program gets under OwnData.dataName.
+  // One run of the program: a fresh module, its data (bytes, or null for the fixed example),
+  // which the program gets under OwnData.dataName, and its keys. script: the keys it starts with,
+  // one a wait; toEnd: a key at every wait beyond them, to the end.
   class Run {
-    constructor(data) {
+    constructor(data, { script = [], toEnd = false, newData = false } = {}) {
       this.data = data;
+      this.newData = newData; // data the page has not run before: the panel hears how they went
+      this.presses = script.map((bytes) => [...bytes]); // the keys waiting, each its bytes
+      this.toEnd = toEnd;
+      this.taken = []; // what each wait took, in order: the keys that replay the run
       this.errors = ''; // what it has written to standard error
-      this.keys = [];
-      this.arrived = null; // resolves the program's wait for a key
-      this.waits = 0; // the waits so far
+      this.paused = null; // resolves the wait the program pauses at
+      this.waits = 0; // the program's waits so far (a key already there ends one at once)
       this.ended = false;
+      this.claimed = false; // whether it has the screen yet
       // The program's calls into the page (Module.page): the run's own, and its screen's, which a
-      // run replaced by a restart no longer makes.
+      // run replaced by another no longer makes.
       this.host = {
         output: (fd, bytes) => this.output(fd, bytes),
         data: (dataName) => (dataName === OwnData.dataName ? this.data : null),
-        takeKeys: (count) => this.keys.splice(0, count),
-        keysArrived: () => this.keysArrived(),
+        keysArrived: () => this.wait(),
+        takeKeys: (count) => this.take(count),
         nextKey: async () => {
-          await this.keysArrived();
-          return this.keys.shift();
+          await this.wait();
+          return this.take(1)[0];
         },
       };
-      for (const call of Screen.calls) this.host[call] = (...args) => run === this && screen[call](...args);
+      for (const call of Screen.calls) this.host[call] = (...args) => this.claim() && screen[call](...args);
     }
 
     // A fresh module for the run, which it starts (its main called by start).
@@ -67,22 +82,45 @@
       return createProgram({ page: this.host, arguments: this.data ? [OwnData.dataName] : [] });
     }
 
-    keysArrived() {
-      if (this.keys.length > 0) return Promise.resolve();
-      if (run === this) waitBegins(++this.waits);
-      return new Promise((resolve) => { this.arrived = resolve; });
+    // The screen is this run's from its first word on (the run before stays in view until then);
+    // false once another run has it.
+    claim() {
+      if (run !== this) return false;
+      if (!this.claimed) screen.reset();
+      this.claimed = true;
+      return true;
     }
 
-    waiting() { return this.arrived !== null; }
+    // The program waits for a key: it goes on at once where one is there, else it pauses.
+    wait() {
+      ++this.waits;
+      if (this.presses.length === 0 && this.toEnd) this.presses.push([...enter]);
+      if (this.presses.length > 0) return Promise.resolve();
+      if (run === this) pauses(this);
+      return new Promise((resolve) => { this.paused = resolve; });
+    }
+
+    // The key that ends the wait: up to count of its bytes.
+    take(count) {
+      const key = this.presses[0] ?? [];
+      const bytes = key.splice(0, count);
+      if (key.length === 0) this.presses.shift();
+      this.taken.push(bytes);
+      return bytes;
+    }
+
+    waiting() { return this.paused !== null; }
+
+    step() { return this.ended ? this.waits + 1 : this.waits; }
 
     // A key's bytes are queued whole or not at all.
     press(bytes) {
       performance.mark('key');
-      if (this.ended || this.keys.length + bytes.length > keyboardCapacity) return;
-      this.keys.push(...bytes);
-      if (this.arrived) {
-        const resolve = this.arrived;
-        this.arrived = null;
+      if (this.ended || this.presses.flat().length + bytes.length > keyboardCapacity) return;
+      this.presses.push([...bytes]);
+      if (this.paused) {
+        const resolve = this.paused;
+        this.paused = null;
         resolve();
       }
     }
@@ -90,23 +128,27 @@
     // What the screen does not show goes into the report below it.
     output(fd, bytes) {
       if (fd === 2) this.errors += new TextDecoder().decode(bytes);
-      if (run !== this || screen.write(fd, bytes)) return;
+      if (!this.claim() || screen.write(fd, bytes)) return;
       report.hidden = false;
       report.textContent += new TextDecoder().decode(bytes);
     }
   }
 
-  // The first run's module is made at once, on the data the page's address carries: its code
-  // compiles while the page sets up the rest.
-  const ownData = new OwnData({ example: PROGRAM.example, run: (data) => start(new Run(data)) });
-  const firstRun = new Run(ownData.first());
+  // The first run's module is made at once, on the data and at the step the page's address
+  // names: its code compiles while the page sets up the rest.
+  const ownData = new OwnData({ example: PROGRAM.example, run: (data) => runOn(data) });
+  const opened = PageAddress.read(location.hash);
+  ownData.shows(opened.data);
+  const firstRun = new Run(opened.data, { script: enters(opened.step - 1), newData: true });
   const firstModule = firstRun.newModule();
 
   const screen = new Screen(screenElement, { name, stage });
 
+  function enters(count) { return Array.from({ length: Math.max(0, count) }, () => enter); }
+
   // The screen is brought up to date and takes the focus if nothing else has it: the page has
-  // just opened, or the restart button that had it is hidden (some browsers move the focus off a
-  // hidden button only later, so a hidden one counts as gone).
+  // just opened, or the button that had it is hidden (some browsers move the focus off a hidden
+  // button only later, so a hidden one counts as gone).
   function settle() {
     screen.settle();
     const active = document.activeElement;
@@ -122,10 +164,48 @@
     say(text);
   }
 
-  function waitBegins(waits) {
-    if (waits === 1) ownData.accepted();
+  // The number of waits a run on these data has: the list's for the fixed example, else once a
+  // run on them has ended.
+  const waitCounts = new Map([[null, exampleKeys]]);
+  const dataKey = (data) => (data ? PageAddress.encode(data) : null);
+  const waitCount = () => waitCounts.get(dataKey(run.data));
+
+  // "4. lépés a 6-ból": the article and the case ending follow the number as it is read.
+  function stepOf(step, count) {
+    if (!count) return `${step}. lépés`;
+    const lead = String(count);
+    const article = /^(1|5)$|^5\d$|^5\d\d$|^1\d\d\d$/.test(lead) ? 'az' : 'a';
+    const ones = ['', 'ből', 'ből', 'ból', 'ből', 'ből', 'ból', 'ből', 'ból', 'ből'];
+    const tens = ['', 'ből', 'ból', 'ból', 'ből', 'ből', 'ból', 'ből', 'ból', 'ből'];
+    const last = count % 10 ? ones[count % 10] : count % 100 ? tens[Math.floor(count / 10) % 10] : count % 1000 ? 'ból' : 'ből';
+    return `${step}. lépés ${article} ${count}-${last}`;
+  }
+
+  // Where the run is, in the step controls; the address follows.
+  function showStep() {
+    const step = run.step();
+    stepText.textContent = run.ended ? 'Vége' : stepOf(step, waitCount());
+    for (const [id, off] of [['step-first', step === 1], ['step-back', step === 1], ['step-end', run.ended]]) {
+      element(id).setAttribute('aria-disabled', String(off));
+    }
+    remember(step);
+  }
+
+  // The address names the data and the step shown: a new step is a new entry in the browser's
+  // history, so that its back and forward buttons go between steps. Data too long for a link
+  // leave the address as it was.
+  function remember(step) {
+    const { hash, fits } = PageAddress.write(location.hash, { data: run.data, step });
+    if (fits && hash !== location.hash) history.pushState(null, '', `${location.href.split('#')[0]}${hash}`);
+    ownData.showLink(fits);
+  }
+
+  function pauses(current) {
+    if (current.newData) ownData.accepted();
+    current.newData = false;
     settle();
-    tell(`A program egy billentyű lenyomására vár (${waits}. várakozás).`);
+    tell(`A program egy billentyű lenyomására vár (${current.waits}. várakozás).`);
+    showStep();
     performance.mark('wait');
   }
 
@@ -146,12 +226,12 @@
 
   // A click on a button does what the button says and leaves the keyboard's focus where it was
   // (on the screen, for the next key); from the keyboard the buttons are reached with Tab.
-  for (const button of [keyButton, saveButton, restartButton, document.getElementById('data-toggle')]) {
+  for (const button of document.querySelectorAll('#bar button')) {
     button.addEventListener('mousedown', (event) => event.preventDefault());
   }
 
   // The key button presses Enter, for touch screens.
-  keyButton.addEventListener('click', () => run.press([13]));
+  keyButton.addEventListener('click', () => run.press(enter));
 
   saveButton.addEventListener('click', () => {
     // At once, inside the click: a browser lets a page start a download only then.
@@ -172,11 +252,59 @@
 
   restartButton.addEventListener('click', () => start(new Run(run.data)));
 
+  // The steps: the first, one back, the end (the key button goes one forward).
+  const stepButtons = {
+    'step-first': () => 1,
+    'step-back': () => run.step() - 1,
+    'step-end': () => Infinity,
+  };
+  for (const [id, target] of Object.entries(stepButtons)) {
+    element(id).addEventListener('click', () => {
+      if (element(id).getAttribute('aria-disabled') !== 'true') goTo(target());
+    });
+  }
+
+  // The run at a step: the one on the screen where it is there already or one key away, else a
+  // run that replays its keys to the step (Infinity: the end).
+  function goTo(step) {
+    const at = run.step();
+    if (step === at || (step > at && run.ended) || step < 1) return;
+    if (step === at + 1 && run.waiting()) {
+      run.press(enter);
+      return;
+    }
+    const keys = run.taken.slice(0, step - 1);
+    if (step !== Infinity) keys.push(...enters(step - 1 - keys.length));
+    start(new Run(run.data, { script: keys, toEnd: step === Infinity }), null, { quiet: true });
+  }
+
+  // The page's own data, from the panel.
+  function runOn(data) {
+    ownData.shows(data);
+    start(new Run(data, { newData: true }));
+  }
+
+  // The address changed (the browser's back or forward, or by hand): the data and the step it
+  // names.
+  function follow() {
+    const wanted = PageAddress.read(location.hash);
+    if (PageAddress.sameData(wanted.data, run.data)) {
+      goTo(wanted.step);
+      return;
+    }
+    ownData.shows(wanted.data);
+    start(new Run(wanted.data, { script: enters(wanted.step - 1), newData: true }));
+  }
+  window.addEventListener('popstate', follow);
+  window.addEventListener('hashchange', follow);
+
   function ended(current, exitStatus) {
     if (run !== current) return;
     current.ended = true;
+    current.claim();
+    waitCounts.set(dataKey(current.data), current.waits);
     const rejected = exitStatus === 2 && current.waits === 0 && ownData.rejected(current.errors);
-    if (!rejected && current.waits === 0) ownData.accepted();
+    if (!rejected && current.newData) ownData.accepted();
     // The focus stays where it was (the data's field has it at a fault): a key typed ahead past
     // the end, or held down, must not start the run again, so the restart is a deliberate press
     // away. The key button that had it is gone, and the screen takes it.
@@ -186,18 +314,19 @@
     status.dataset.exit = String(exitStatus);
     tell(`${exitStatus === 0 ? 'A program véget ért' : 'A program hibával állt le'} (kilépési kód: ${exitStatus}). `
       + 'Újra az „Újraindítás” gombbal indítható.');
+    showStep();
   }
 
-  async function start(current, module = null) {
+  // The run takes the page over; quiet: a step replayed, which says only where it arrives.
+  async function start(current, module = null, { quiet = false } = {}) {
     if (run) run.ended = true;
     run = current;
     delete status.dataset.exit;
-    tell('A program indul.');
+    if (!quiet) tell('A program indul.');
     keyButton.hidden = false;
     restartButton.hidden = true;
     report.hidden = true;
     report.textContent = '';
-    screen.reset();
     let exitStatus;
     try {
       current.module = await (module ?? current.newModule());
@@ -230,6 +359,8 @@
     waiting() { return run.waiting(); },
     // True once the run has ended (its status is in #status's data-exit).
     ended() { return run.ended; },
+    // The step shown: the N-th wait, or one more at the end.
+    step() { return run.step(); },
   };
 
   start(firstRun, firstModule);

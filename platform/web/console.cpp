@@ -14,13 +14,12 @@ bool clear_screen() {
     return true;
 }
 
-// A key's bytes reach the page together, so nothing is waited for without wait.
+// Each wait takes one key from the page, whole (a key's bytes reach the page together, so none
+// is waited for without wait): the page counts the program's waits by them.
 int read_input(unsigned char* buffer, std::size_t size, bool wait) {
-    int got = page::take_keys(buffer, int(size));
-    if (got == 0 && wait) {
-        page::wait_for_keys();
-        got = page::take_keys(buffer, int(size));
-    }
+    if (!wait) return -1;
+    page::wait_for_keys();
+    const int got = page::take_keys(buffer, int(size));
     return got > 0 ? got : -1;
 }
 

@@ -13,9 +13,9 @@ void output(int fd, std::string_view bytes);
 // The data the page holds under name (UTF-8 bytes): copied to out where they fit in size bytes;
 // their size either way, or -1 when the page holds none of that name.
 int data(std::string_view name, char* out, int size);
-// Moves up to size of the keys' bytes the page holds into buffer; returns how many.
+// Moves up to size bytes of the next key the page holds into buffer; returns how many.
 int take_keys(unsigned char* buffer, int size);
-// Returns once the page holds a key's bytes; the program sleeps meanwhile.
+// The program waits for a key: returns once the page holds one; the program sleeps meanwhile.
 void wait_for_keys();
 // The next key's character for the window, once the page has one.
 int next_key();

@@ -147,10 +147,12 @@ for (const engineName of chosenEngines()) {
         assert.notDeepEqual(own, expectedTranscript(name).whole, `${name}: not the fixed example`);
 
         const { link } = await engine.call(panel);
-        assert.equal(link, `${pageUrl(name)}#adat=${encodeURIComponent(text)}`);
-        assert.equal(await openFresh(link), true);
+        const end = await engine.call(() => program.step());
+        assert.equal(link, `${pageUrl(name)}#adat=${encodeURIComponent(text)}&lepes=${end}`, 'the data, and the step: the end');
+        assert.equal(await openFresh(link), false, 'the fresh page opens at the end');
         assert.equal((await engine.call(panel)).data, text, 'the fresh page\'s field holds the data');
-        assert.deepEqual(await runToEnd(), own, `${name}: the fresh page from the link`);
+        assert.deepEqual(await engine.save(), own, `${name}: the fresh page from the link`);
+        assert.equal(await engine.call(() => program.step()), end);
       }
     });
 
