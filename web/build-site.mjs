@@ -64,6 +64,8 @@ const pageScript = script('page.js');
 // markup, which its class gives.
 const addressScript = script('address.js');
 const ownDataScript = script('own-data.js');
+const handoutScript = script('handout.js');
+const handoutMarkup = runInNewContext(`${handoutScript}\nHandout.markup`);
 const ownDataMarkup = runInNewContext(`${addressScript}\n${ownDataScript}\nOwnData.markup`);
 // The fixed example in the data's text, which the panel starts from (the tests' own programs have none).
 const exampleOf = (name) => {
@@ -91,7 +93,7 @@ function page({ name, kind, keys, line }) {
   if (!screen) throw new Error(`programs/list.tsv: ${name}: no screen for the kind "${kind}" (known: ${Object.keys(screens).join(', ')})`);
   const scripts = [
     inline(read(modulesOf(name)), 'script'),
-    inline(`const PROGRAM = ${JSON.stringify({ name, kind, keys, example: exampleOf(name) })};\n${screen.source}\n${addressScript}\n${ownDataScript}\n${pageScript}`, 'script'),
+    inline(`const PROGRAM = ${JSON.stringify({ name, kind, keys, example: exampleOf(name) })};\n${screen.source}\n${addressScript}\n${ownDataScript}\n${handoutScript}\n${pageScript}`, 'script'),
   ];
   return `<!doctype html>
 <html lang="hu">
@@ -104,6 +106,7 @@ ${head(name, scripts, [pageStyle])}
 <p id="help" hidden>${escape(screen.markup.help)}</p>
 <pre id="report" hidden></pre>
 ${ownDataMarkup}
+${handoutMarkup}
 <footer id="bar">
 <div id="buttons">
 <button id="key" type="button" title="Egy billentyű lenyomása (Enter)">Billentyű</button>
@@ -117,7 +120,10 @@ ${ownDataMarkup}
 <button id="step-end" type="button" title="A futás végéhez" aria-label="Végére">»</button>
 </div>
 <p id="status" role="status">A program indul.</p>
+<div id="tools">
 <button id="data-toggle" type="button" aria-expanded="false" aria-controls="own-data">Saját adatok</button>
+<button id="print" type="button" title="Az egész futás kinyomtatva (vagy PDF-be mentve)">Nyomtatás</button>
+</div>
 </footer>
 ${scripts.map(scriptTag).join('\n')}
 </body>

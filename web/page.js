@@ -181,15 +181,35 @@
     return `${step}. lépés ${article} ${count}-${last}`;
   }
 
-  // Where the run is, in the step controls; the address follows.
+  // Where the run is, in the step controls.
   function showStep() {
     const step = run.step();
     stepText.textContent = run.ended ? 'Vége' : stepOf(step, waitCount());
     for (const [id, off] of [['step-first', step === 1], ['step-back', step === 1], ['step-end', run.ended]]) {
       element(id).setAttribute('aria-disabled', String(off));
     }
-    remember(step);
   }
+
+  // The handout of a run on the data, made in a rehearsal once the page has shown its first step
+  // (which also tells a run's number of waits on own data); shown while those data are the run's.
+  const handout = new Handout(element('handout'), { name, kind });
+  function prepareHandout(data) {
+    const key = dataKey(data);
+    if (handout.shown !== key) handout.clear(); // never a handout of other data
+    const made = handout.rehearse(data, key);
+    made.then((found) => {
+      if (dataKey(run.data) !== key) return;
+      waitCounts.set(key, found.waits);
+      handout.show(found, key);
+      showStep();
+    }, (error) => console.error(error));
+    return made;
+  }
+
+  element('print').addEventListener('click', async () => {
+    await prepareHandout(run.data);
+    window.print();
+  });
 
   // The address names the data and the step shown: a new step is a new entry in the browser's
   // history, so that its back and forward buttons go between steps. Data too long for a link
@@ -201,11 +221,15 @@
   }
 
   function pauses(current) {
-    if (current.newData) ownData.accepted();
+    if (current.newData) {
+      ownData.accepted();
+      setTimeout(() => prepareHandout(current.data));
+    }
     current.newData = false;
     settle();
     tell(`A program egy billentyű lenyomására vár (${current.waits}. várakozás).`);
     showStep();
+    remember(current.step());
     performance.mark('wait');
   }
 
@@ -304,7 +328,10 @@
     current.claim();
     waitCounts.set(dataKey(current.data), current.waits);
     const rejected = exitStatus === 2 && current.waits === 0 && ownData.rejected(current.errors);
-    if (!rejected && current.newData) ownData.accepted();
+    if (!rejected && current.newData) {
+      ownData.accepted();
+      prepareHandout(current.data);
+    }
     // The focus stays where it was (the data's field has it at a fault): a key typed ahead past
     // the end, or held down, must not start the run again, so the restart is a deliberate press
     // away. The key button that had it is gone, and the screen takes it.
@@ -315,6 +342,7 @@
     tell(`${exitStatus === 0 ? 'A program véget ért' : 'A program hibával állt le'} (kilépési kód: ${exitStatus}). `
       + 'Újra az „Újraindítás” gombbal indítható.');
     showStep();
+    remember(current.step());
   }
 
   // The run takes the page over; quiet: a step replayed, which says only where it arrives.

@@ -50,13 +50,18 @@ class PictureScreen {
 
   caption(text, wholeScreen, drawnInto) { this.captions.push({ text, wholeScreen, drawnInto }); }
 
-  showPicture(pixels, colours) {
+  // The picture's colour numbers into an image's pixels (rgba: a Uint32Array over its data).
+  static paint(rgba, pixels, colours) {
     const mapped = new Uint32Array(colours.length);
     for (let c = 0; c < colours.length; ++c) {
       const rgb = colours[c];
       mapped[c] = 0xff000000 | (rgb & 0xff) << 16 | (rgb & 0xff00) | (rgb >> 16 & 0xff); // RGBA in memory
     }
-    for (let i = 0; i < pixels.length; ++i) this.rgba[i] = mapped[pixels[i]];
+    for (let i = 0; i < pixels.length; ++i) rgba[i] = mapped[pixels[i]];
+  }
+
+  showPicture(pixels, colours) {
+    PictureScreen.paint(this.rgba, pixels, colours);
     this.context.putImageData(this.image, 0, 0);
     this.describe();
     requestAnimationFrame(() => performance.mark('picture')); // the frame that shows it

@@ -31,6 +31,7 @@
 //   await engine.devtools(method, params);    // a DevTools call for the page
 //   await engine.browserDevtools(method, params);  // … for the browser
 //   await engine.requests();                  // the requests the page made beyond its own file
+//   await engine.pdf({ paperWidth, paperHeight }); // the page printed, as PDF bytes (sizes in inches)
 //   await engine.behindAnotherTab(200);       // another tab in front for 200 ms
 //
 // Every engine uses the browser Debian ships; nothing is downloaded.
@@ -166,7 +167,7 @@ const inPage = {
 };
 
 // What only Chromium can do: elsewhere each of these verbs says so.
-const chromiumOnly = ['tap', 'accessibilityTree', 'devtools', 'browserDevtools', 'requests', 'behindAnotherTab'];
+const chromiumOnly = ['tap', 'accessibilityTree', 'devtools', 'browserDevtools', 'requests', 'behindAnotherTab', 'pdf'];
 
 // Verbs built on the engine's own few: call(fn, ...args) runs fn in the page and returns its
 // (awaited) result; download(action) gives the file that action downloads.
@@ -303,6 +304,7 @@ async function startPuppeteer(name) {
     devtools: async (method, params) => (await session('page', () => page.createCDPSession())).send(method, params),
     browserDevtools: async (method, params) => (await session('browser', () => browser.target().createCDPSession())).send(method, params),
     requests: async () => [...requests],
+    pdf: async (paper) => Buffer.from((await engine.devtools('Page.printToPDF', paper)).data, 'base64'),
     async behindAnotherTab(ms) {
       const other = await browser.newPage();
       await other.bringToFront();
