@@ -65,6 +65,7 @@ const pageScript = script('page.js');
 const addressScript = script('address.js');
 const ownDataScript = script('own-data.js');
 const handoutScript = script('handout.js');
+const schemeScript = script('scheme.js');
 const handoutMarkup = runInNewContext(`${handoutScript}\nHandout.markup`);
 const ownDataMarkup = runInNewContext(`${addressScript}\n${ownDataScript}\nOwnData.markup`);
 // The fixed example in the data's text, which the panel starts from (the tests' own programs have none).
@@ -80,12 +81,14 @@ const screens = Object.fromEntries([['console', 'text-screen.js'], ['graphics', 
 }));
 const pageStyle = inline(read(join(here, 'page.css')).replace(/\/\*[^]*?\*\/\n?/g, ''), 'style');
 
-function head(title, scripts, styles) {
+// The head: headScripts run before the page is first painted (the colour scheme's), the other
+// scripts (bodyScripts) go at the end of the body.
+function head(title, headScripts, bodyScripts, styles) {
   return `<meta charset="utf-8">
-<meta http-equiv="Content-Security-Policy" content="${policy(scripts, styles)}">
+<meta http-equiv="Content-Security-Policy" content="${policy([...headScripts, ...bodyScripts], styles)}">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>${escape(title)}</title>
-${styles.map(styleTag).join('\n')}`;
+${headScripts.map(scriptTag).join('\n')}${headScripts.length ? '\n' : ''}${styles.map(styleTag).join('\n')}`;
 }
 
 function page({ name, kind, keys, line }) {
@@ -98,7 +101,7 @@ function page({ name, kind, keys, line }) {
   return `<!doctype html>
 <html lang="hu">
 <head>
-${head(name, scripts, [pageStyle])}
+${head(name, [inline(schemeScript, 'script')], scripts, [pageStyle])}
 </head>
 <body class="${kind}">
 <h1 class="visually-hidden">${escape(name)}${line ? `: ${escape(line)}` : ''}</h1>
@@ -123,6 +126,8 @@ ${handoutMarkup}
 <div id="tools">
 <button id="data-toggle" type="button" aria-expanded="false" aria-controls="own-data">Saját adatok</button>
 <button id="print" type="button" title="Az egész futás kinyomtatva (vagy PDF-be mentve)">Nyomtatás</button>
+<button id="scheme" type="button" aria-pressed="false" title="Sötét szöveg fehér alapon, világos teremhez">Világos</button>
+<button id="fullscreen" type="button" aria-pressed="false" title="Csak a képernyő és a lépések, az egész kijelzőn">Teljes képernyő</button>
 </div>
 </footer>
 ${scripts.map(scriptTag).join('\n')}
@@ -142,7 +147,7 @@ footer { margin-top: 2em; font-size: 16px; }`;
   return `<!doctype html>
 <html lang="hu">
 <head>
-${head('Numerikus módszerek: öt program', [], [style])}
+${head('Numerikus módszerek: öt program', [], [], [style])}
 </head>
 <body>
 <main>

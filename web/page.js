@@ -276,6 +276,20 @@
 
   restartButton.addEventListener('click', () => start(new Run(run.data)));
 
+  Scheme.bind(element('scheme'));
+
+  // Full screen, for the projector: the screen and the steps alone on the whole display (the
+  // picture then takes the largest scale that fits, as on any page size).
+  const fullscreenButton = element('fullscreen');
+  fullscreenButton.hidden = !document.fullscreenEnabled; // a phone's browser may offer none
+  fullscreenButton.addEventListener('click', () => {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else document.documentElement.requestFullscreen().catch(() => {});
+  });
+  document.addEventListener('fullscreenchange', () => {
+    fullscreenButton.setAttribute('aria-pressed', String(document.fullscreenElement !== null));
+  });
+
   // The steps: the first, one back, the end (the key button goes one forward).
   const stepButtons = {
     'step-first': () => 1,
