@@ -73,18 +73,15 @@ class Handout {
     }
     this.element.replaceChildren(...found.stages.map((stage, i) => {
       const figure = document.createElement('figure');
-      const image = document.createElement('img');
-      image.src = Handout.png(stage);
-      image.alt = `${this.name}, ${i + 1}. rész: ${stage.title}`;
       const caption = document.createElement('figcaption');
       caption.textContent = `${i + 1}. ${stage.title}`;
-      figure.append(image, caption);
+      figure.append(Handout.canvas(stage), caption);
       return figure;
     }));
   }
 
-  // A stage's picture as a PNG data: URL.
-  static png({ width, height, picture }) {
+  // A stage's picture on a canvas of its own (no URL: the page loads nothing).
+  static canvas({ width, height, picture }) {
     const canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;
@@ -92,6 +89,6 @@ class Handout {
     const image = context.createImageData(width, height);
     PictureScreen.paint(new Uint32Array(image.data.buffer), picture.pixels, picture.colours);
     context.putImageData(image, 0, 0);
-    return canvas.toDataURL('image/png');
+    return canvas;
   }
 }

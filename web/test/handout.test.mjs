@@ -24,7 +24,7 @@ const handoutOf = () => new Promise((resolve) => {
     if (!handout.firstElementChild) return setTimeout(look, 20);
     const pre = handout.querySelector('pre');
     return resolve(pre ? { text: pre.textContent } : {
-      figures: [...handout.querySelectorAll('figure')].map((f) => ({ caption: f.querySelector('figcaption').textContent, png: f.querySelector('img').src })),
+      figures: [...handout.querySelectorAll('figure')].map((f) => ({ caption: f.querySelector('figcaption').textContent, png: f.querySelector('canvas').toDataURL('image/png') })),
     });
   };
   look();

@@ -283,7 +283,10 @@ describe('own data on a phone, with a screen reader, without a request (Chromium
     assert.deepEqual((await engine.screenLines()).slice(0, 3), expected.slice(0, 3));
     await engine.tap('data-toggle');
     const boxes = await engine.call(() => {
-      const box = (e) => e.getBoundingClientRect().toJSON();
+      const box = (e) => {
+        e.scrollIntoView({ block: 'nearest' }); // the panel scrolls where the phone is short
+        return e.getBoundingClientRect().toJSON();
+      };
       return {
         viewport: { left: 0, top: 0, right: document.documentElement.clientWidth, bottom: document.documentElement.clientHeight },
         width: document.documentElement.scrollWidth,

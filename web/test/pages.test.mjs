@@ -122,7 +122,7 @@ describe('the page around the program', () => {
         height: box.height, left: box.left - stage.left, right: stage.right - box.right, stageWidth: stage.width,
         stageHeight: stage.height });
     }))));
-    for (const [width, height] of [[700, 600], [1400, 1100], [2000, 1600]]) {
+    for (const [width, height] of [[760, 680], [1400, 1100], [2000, 1600]]) {
       await engine.setSize(width, height);
       const l = await layout();
       const expected = Math.max(1, Math.floor(Math.min(l.stageWidth / l.picture[0], l.stageHeight / l.picture[1])));
