@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -239,6 +240,52 @@ TEST(OwnPoints, BothChainsSolveTheirSystemsAndCheckThem) {
             continue;
         }
         EXPECT_TRUE(run.out.ends_with(listed(c.chain(c.points), ".=") + residual_ok + pass_through_ok)) << run.out;
+    }
+}
+
+TEST(OwnPoints, AChainWithoutOneSolutionEndsAsSingularWithoutEliminating) {
+    // Each of these once gave coefficients of about 1e16 (or, for the repeated point, some of
+    // the infinitely many solutions with both checks "OK."): rounding left a pivot of 1e-16
+    // where exact arithmetic has none.
+    const OwnPoints cases[] = {
+        {program_paths::fitsilent, {{0, 1}, {1, 4}, {2, 1}, {3, 4}}, nullptr},  // three parabolas, closed
+        {program_paths::fitsilent, {{0, 1}, {1, 2}, {1, 3}}, nullptr},          // neighbours at one x
+        {program_paths::fittrace, {{3, 2}, {3, 1}, {1, 2}}, nullptr},           // the first parabola's points
+        {program_paths::fittrace, {{3, 1}, {-1, 2}, {-1, 2}}, nullptr},         // one point twice
+        {program_paths::fittrace, {{0, 1}, {2, 5}, {0, 3}}, nullptr},           // the first and the third
+        {program_paths::fittrace, {{0, 1}, {1, 2}, {2, 5}, {3, 3}, {3, 1}}, nullptr},  // a later parabola's
+    };
+    for (const OwnPoints& c : cases) {
+        const std::string data = points_text(c.points);
+        SCOPED_TRACE(std::string(c.program) + "\n" + data);
+        const Finished run = run_on(c.program, data);
+        EXPECT_TRUE(exited_with(run.status, 0));
+        EXPECT_EQ(run.err, "");
+        if (std::string_view(c.program) == program_paths::fittrace) {
+            // The system it would have solved, then the verdict: no pivot, no coefficient.
+            EXPECT_TRUE(run.out.starts_with("**** Kezdetben. ****\n")) << run.out;
+            EXPECT_EQ(run.out.find("legnagyobbja"), std::string::npos) << run.out;
+        }
+        EXPECT_TRUE(run.out.ends_with(singular)) << run.out;
+        EXPECT_EQ(run.out.find("x-vektor:"), std::string::npos) << run.out;
+    }
+}
+
+TEST(OwnPoints, AnXWhoseSquareHasNoRealStopsTheRunWithError205) {
+    // x² beyond the largest Real: the run stops where the system is built, before any line of a
+    // trace could show an infinite entry.
+    const std::pair<const char*, const char*> cases[] = {
+        {program_paths::fittrace, "0 1\n1 2\n2e154 3\n"},
+        {program_paths::fittrace, "0 1\n1 2\n2 3\n3 1\n-1e200 0\n"},
+        {program_paths::fitsilent, "2e154 1\n0 2\n1 3\n"},
+    };
+    for (const auto& [program, data] : cases) {
+        SCOPED_TRACE(std::string(program) + "\n" + data);
+        const Finished run = run_on(program, data);
+        EXPECT_TRUE(exited_with(run.status, 205));
+        EXPECT_TRUE(run.out.starts_with("Runtime error 205 at $")) << run.out;
+        EXPECT_NE(run.out.find("lebegőpontos túlcsordulás"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("Inf"), std::string::npos) << run.out;
     }
 }
 
