@@ -65,7 +65,7 @@ void check_functions(std::string_view text) {
     if (stages.count < 1 || stages.count > plotting::most_functions) fail("a function count out of range", e);
     for (int k = 0; k < stages.count; ++k) {
         const plotting::UserStage& s = stages.stage[k];
-        if (!(s.step > 0) || s.descriptor.IG < s.descriptor.TOL || !(s.descriptor.MIN < s.descriptor.MAX))
+        if (!(s.step > 0) || !(s.descriptor.TOL < s.descriptor.IG) || !(s.descriptor.MIN < s.descriptor.MAX))
             fail("a stage's numbers out of their ranges", e);
     }
 }
