@@ -1,6 +1,6 @@
 #include "plotting/plot_area.h"
 
-#include <climits>
+#include <algorithm>
 
 #include "platform/fpcheck.h"
 #include "platform/graph/graph.h"
@@ -36,15 +36,17 @@ PlotArea prepare_plot(const TABLAK& A, const TFUGGVENYTABLA& T, Fill fill) {
 
 Integer PlotArea::column(Real X) const { return rt::trunc(Extended(X) * NX + O0); }
 
-Integer PlotArea::row(Real Y) const {
-    // The distance from the axis is truncated toward the axis on either side of it.
-    const long long distance = rt::trunc(Extended(Y) * NY);
-    long long S;
-    // A distance near the 64-bit limits is far outside any row; only the subtraction could
-    // overflow, so it is reported as the range error it is.
-    if (__builtin_sub_overflow(static_cast<long long>(S0), distance, &S))
-        rt::range_error(distance < 0 ? LLONG_MAX : LLONG_MIN, -32768, 32767);
-    return S;
+long long PlotArea::row(Real Y) const {
+    // A sample far outside the range is held at far_row from the axis, well inside what a line
+    // takes (graph::far_end). A segment to the true row crosses the panel so nearly vertically
+    // that held there it lights the same pixels, unless its other end too lies more than 2^40
+    // rows away on the other side of the panel (a jump across it within one sample step of
+    // over 10^12 pixels each way), where the column it crosses at may differ.
+    constexpr Extended far_row = Extended(1LL << 58);
+    const Extended distance = std::clamp(Extended(Y) * NY, -far_row, far_row);
+    return S0 - rt::trunc(distance);
 }
+
+Integer on_screen(long long S) { return std::clamp<long long>(S, -32768, 32767); }
 
 }  // namespace plotting

@@ -16,8 +16,12 @@ struct PlotArea {
     Integer S0;    // the row of ordinate 0
 
     Integer column(Real X) const;  // O = trunc(X·NX + O0)
-    Integer row(Real Y) const;     // S = S0 − trunc(Y·NY)
+    long long row(Real Y) const;   // S = S0 − trunc(Y·NY); a sample far outside the range lies far outside 16 bits
 };
+
+// A row on the screen's 16 bits: one beyond them is outside every viewport, and held at their
+// limit it stays outside, so a pixel there is clipped away and a bar to it ends at the edge.
+Integer on_screen(long long S);
 
 enum class Fill { unchanged, solid };  // solid: a solid fill in the panel's colour, for bars
 
