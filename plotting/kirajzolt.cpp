@@ -16,7 +16,7 @@ void KIRAJZOLT(const TABLAK& A, const TFUGGVENYTABLA& T) {
     auto TEGLARAJZOLAS = [&](Real X, Real Y, Integer OSZLOPSZEL) {
         const Integer O = P.column(X);
         const long long S = P.row(Y);
-        graph::Bar(O - OSZLOPSZEL + 1, on_screen(S), O + OSZLOPSZEL - 1, P.S0 - SGN(Y));
+        graph::Bar(O - OSZLOPSZEL + 1, on_screen(S), O + OSZLOPSZEL - 1, on_screen(P.S0 - SGN(Y)));
     };
 
     if (!program.plots_samples) return;

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plotting/read_functions.h"
@@ -29,6 +30,15 @@ std::vector<Picture> screens_on(const std::string& program, const plotting::User
     run_headless(settings_of(program), keep_picture, &own);
     collected = nullptr;
     return screens;
+}
+
+// The screens of the program on the functions of text. Each read compiles its functions into
+// the slots every stage samples through, so a text is run before the next is read.
+std::vector<Picture> screens_of_text(const std::string& program, const std::string& text) {
+    plotting::UserStages own;
+    const datatext::Error error = plotting::read_functions(text, own);
+    EXPECT_FALSE(error) << error.line << ":" << error.column << ": " << error.message;
+    return screens_on(program, own);
 }
 
 std::string text_of(const std::string& path) {
@@ -155,17 +165,35 @@ TEST(OwnFunction, SamplesFarAboveTheRangeDrawWhatSamplesJustAboveItDo) {
     // 34 880 rows above the axis. Inside the panels the stages are the same.
     for (const char* program : {"quadplot", "quadsketch"}) {
         SCOPED_TRACE(program);
-        plotting::UserStages far, near;
-        ASSERT_FALSE(plotting::read_functions("x; 0; 160; 1; 0; 1; Egyenes\n", far));
-        ASSERT_FALSE(plotting::read_functions("(x + 3 - abs(x - 3))/2; 0; 160; 1; 0; 1; Egyenes\n", near));
-        const std::vector<Picture> far_screens = screens_on(program, far), near_screens = screens_on(program, near);
+        const std::vector<Picture> far_screens = screens_of_text(program, "x; 0; 160; 1; 0; 1; Egyenes\n");
+        const std::vector<Picture> near_screens = screens_of_text(program, "(x + 3 - abs(x - 3))/2; 0; 160; 1; 0; 1; Egyenes\n");
         ASSERT_EQ(far_screens.size(), 3u);
         ASSERT_EQ(near_screens.size(), 3u);
         for (std::size_t wait = 0; wait < 3; ++wait) EXPECT_TRUE(far_screens[wait] == near_screens[wait]) << "wait " << wait + 1;
     }
-    plotting::UserStages growing;
-    ASSERT_FALSE(plotting::read_functions("exp(x); 0; 10; 0,1; 0; 1\n", growing));
-    EXPECT_EQ(screens_on("quadplot", growing).size(), 3u) << "drawn to its end";
+    EXPECT_EQ(screens_of_text("quadplot", "exp(x); 0; 10; 0,1; 0; 1\n").size(), 3u) << "drawn to its end";
+}
+
+TEST(OwnFunction, AnAxisFarOutsideThePanelIsClippedAsOneJustOutside) {
+    // A y-range or an interval far from 0 puts an axis beyond 16 bits of the panel; the same
+    // function a hundred units from 0 puts it just outside. Inside the panels the stages are the
+    // same: every sample lands on the same pixel.
+    const std::pair<const char*, const char*> cases[] = {
+        {"x + 1000; 0; 1; 0,5; 999,5; 1001,5; T\n", "x + 100; 0; 1; 0,5; 99,5; 101,5; T\n"},
+        {"x - 1000; 1000; 1001; 0,5; -1; 1; T\n", "x - 100; 100; 101; 0,5; -1; 1; T\n"},
+        {"x + 1000; -1001; -1000; 0,5; -1; 1; T\n", "x + 100; -101; -100; 0,5; -1; 1; T\n"},
+        {"x; -1001; -1000; 0,5; -1001,5; -999,5; T\n", "x; -101; -100; 0,5; -101,5; -99,5; T\n"},
+    };
+    for (const char* program : {"quadplot", "quadsketch"}) {
+        for (const auto& [far_text, near_text] : cases) {
+            SCOPED_TRACE(std::string(program) + ": " + far_text);
+            const std::vector<Picture> far_screens = screens_of_text(program, far_text);
+            const std::vector<Picture> near_screens = screens_of_text(program, near_text);
+            ASSERT_EQ(far_screens.size(), 3u);
+            ASSERT_EQ(near_screens.size(), 3u);
+            for (std::size_t wait = 0; wait < 3; ++wait) EXPECT_TRUE(far_screens[wait] == near_screens[wait]) << "wait " << wait + 1;
+        }
+    }
 }
 
 }  // namespace
