@@ -44,6 +44,9 @@ void check_system(std::string_view text) {
         for (int j = 1; j <= n; ++j)
             if (!std::isfinite(A[i][j])) fail("a coefficient not finite", e);
     }
+    // The exact elimination of the numbers as written: a column of 1..n + 1, or 0 (undecided).
+    const int dependent = linsys::first_dependent_column(text);
+    if (dependent < 0 || dependent > n + 1) fail("a dependent column out of range", e);
 }
 
 void check_points(std::string_view text) {
