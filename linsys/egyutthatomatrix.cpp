@@ -1,18 +1,24 @@
 #include "linsys/parabola_chain.h"
 
+#include "platform/fpcheck.h"
+
 namespace linsys {
 namespace {
 
+// The entries are stored through the overflow check: a point's x beyond about 1.3e154 has no
+// Real square (nor, beyond about 9e307, a Real 2x), and the run stops there with error 205
+// rather than building a system with infinite entries.
+
 // Row r says that the parabola whose columns start at c passes through (x, ·): x², x, 1.
 void passes_through(TMATRIX& A, Integer r, Integer c, Real x) {
-    A[r][c] = x * x;
+    A[r][c] = rt::stored(x * x);
     A[r][c + 1] = x;
     A[r][c + 2] = 1;
 }
 
 // Row r gets the slope 2·a·x + b of the parabola whose columns start at c, times sign.
 void slope(TMATRIX& A, Integer r, Integer c, Real x, Real sign) {
-    A[r][c] = sign * 2 * x;
+    A[r][c] = rt::stored(sign * 2 * x);
     A[r][c + 1] = sign;
     A[r][c + 2] = 0;
 }

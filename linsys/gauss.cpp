@@ -61,10 +61,11 @@ void eliminate_column(TMATRIX& A, TVEKTOR& b, Integer n, Integer k) {
 
 }  // namespace
 
-bool GAUSS(TMATRIX& A, TVEKTOR& b, Integer n, Trace trace) {
+bool GAUSS(TMATRIX& A, TVEKTOR& b, Integer n, Trace trace, Integer dependent_column) {
     const bool shown = trace == Trace::shown;
     if (shown) KIIR(A, b, n, "Kezdetben.");
     for (Integer k = 1; k <= n; ++k) {
+        if (k == dependent_column) return false;
         const Integer p = pivot_row(A, n, k);
         if (p == 0) return false;
         if (shown) pivot_message(A, k, p);

@@ -11,7 +11,9 @@ enum class Trace { silent, shown };  // shown: print every step and wait for a k
 
 // Reduces A·x = b (size n) in place; true when every column had a pivot, b then holding the
 // solution; false when the matrix is singular, A and b as the finished columns left them.
-bool GAUSS(TMATRIX& A, TVEKTOR& b, Integer n, Trace trace);
+// dependent_column, when known (not 0), is the first column that exact arithmetic finds without
+// a pivot: the elimination stops there as at a column of zeros, whatever rounding left in it.
+bool GAUSS(TMATRIX& A, TVEKTOR& b, Integer n, Trace trace, Integer dependent_column = 0);
 
 // Exchanges two Reals.
 void CSERE(Real& u, Real& v);

@@ -17,6 +17,7 @@ using TPONTOK = rt::Array<TADATPONT, 1, 5>;
 namespace three_point_start {
 TMATRIX EGYUTTHATOMATRIX(const TPONTOK& points, Integer n);
 TVEKTOR JOBBOLDAL(const TPONTOK& points, Integer n);
+bool regular(const TPONTOK& points, Integer n);  // whether the system has exactly one solution
 }  // namespace three_point_start
 
 // Closed chain (n − 1 parabolas): each through two neighbouring points, equal slopes at the
@@ -24,6 +25,7 @@ TVEKTOR JOBBOLDAL(const TPONTOK& points, Integer n);
 namespace closed_chain {
 TMATRIX EGYUTTHATOMATRIX(const TPONTOK& points, Integer n);
 TVEKTOR JOBBOLDAL(const TPONTOK& points, Integer n);
+bool regular(const TPONTOK& points, Integer n);  // whether the system has exactly one solution
 }  // namespace closed_chain
 
 }  // namespace linsys

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "linsys/exact_rank.h"
+
 namespace linsys {
 
 namespace {
@@ -93,6 +95,20 @@ Error read_system(std::string_view text, TMATRIX& A, TVEKTOR& b, Integer& n) {
     }
     A = matrix, b = right, n = rows;
     return {};
+}
+
+Integer first_dependent_column(std::string_view text) {
+    std::vector<Line> lines;
+    datatext::data_lines(text, lines);  // read_system took the text: no fault, at most 12 rows
+    const int n = int(lines.size());
+    std::vector<std::string_view> coefficients;
+    std::vector<Field> numbers;
+    std::vector<Real> values;
+    for (const Line& line : lines) {
+        row_numbers(line, numbers, values);
+        for (int j = 0; j < n; ++j) coefficients.push_back(numbers[j].text);
+    }
+    return exact::first_dependent_column(coefficients, n);
 }
 
 Error read_points(std::string_view text, TPONTOK& points, Integer& n) {

@@ -10,8 +10,8 @@ void KIRAJZOLP(const TABLAK& A, const TFUGGVENYTABLA& T) {
     // A sample is one pixel in the panel's colour, set over the axes.
     auto PONTRAJZOLAS = [&](Real X, Real Y) {
         const Integer O = P.column(X);
-        const Integer S = P.row(Y);
-        graph::PutPixel(O, S, A.SZIN);
+        const long long S = P.row(Y);
+        graph::PutPixel(O, on_screen(S), A.SZIN);
     };
 
     if (!program.plots_samples) return;

@@ -15,8 +15,8 @@ void KIRAJZOLT(const TABLAK& A, const TFUGGVENYTABLA& T) {
     // the axis row and its neighbour.
     auto TEGLARAJZOLAS = [&](Real X, Real Y, Integer OSZLOPSZEL) {
         const Integer O = P.column(X);
-        const Integer S = P.row(Y);
-        graph::Bar(O - OSZLOPSZEL + 1, S, O + OSZLOPSZEL - 1, P.S0 - SGN(Y));
+        const long long S = P.row(Y);
+        graph::Bar(O - OSZLOPSZEL + 1, on_screen(S), O + OSZLOPSZEL - 1, on_screen(P.S0 - SGN(Y)));
     };
 
     if (!program.plots_samples) return;

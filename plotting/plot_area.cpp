@@ -1,6 +1,6 @@
 #include "plotting/plot_area.h"
 
-#include <climits>
+#include <algorithm>
 
 #include "platform/fpcheck.h"
 #include "platform/graph/graph.h"
@@ -28,23 +28,30 @@ PlotArea prepare_plot(const TABLAK& A, const TFUGGVENYTABLA& T, Fill fill) {
     // sample can land one column right of the area.
     P.NX = Real(rt::divide(P.SZEL - 3, Extended(T.X[T.N]) - T.X[1]));
     P.NY = Real(rt::divide(P.MAG, Extended(T.MAXY) - T.MINY));
+    // Both fit 64 bits: the interval's ends and the range's are distinct Reals, so neither start
+    // lies more than 2^53 of their widths from 0.
     P.O0 = rt::trunc(-Extended(T.X[1]) * P.NX);
     P.S0 = rt::trunc(Extended(T.MINY) * P.NY + P.MAG);
-    KOORDINATATENGELYEK(P.O0, P.S0, A.JA.X - A.BF.X - 4, A.JA.Y - A.BF.Y - TH - 4);
+    KOORDINATATENGELYEK(on_screen(P.O0), on_screen(P.S0), A.JA.X - A.BF.X - 4, A.JA.Y - A.BF.Y - TH - 4);
     return P;
 }
 
 Integer PlotArea::column(Real X) const { return rt::trunc(Extended(X) * NX + O0); }
 
-Integer PlotArea::row(Real Y) const {
-    // The distance from the axis is truncated toward the axis on either side of it.
-    const long long distance = rt::trunc(Extended(Y) * NY);
-    long long S;
-    // A distance near the 64-bit limits is far outside any row; only the subtraction could
-    // overflow, so it is reported as the range error it is.
-    if (__builtin_sub_overflow(static_cast<long long>(S0), distance, &S))
-        rt::range_error(distance < 0 ? LLONG_MAX : LLONG_MIN, -32768, 32767);
-    return S;
+long long PlotArea::row(Real Y) const {
+    // A sample far outside the range is held at far_row from the panel, well inside what a line
+    // takes (graph::far_end). A segment to its true row crosses the panel so nearly vertically
+    // that held there it lights the same pixels, unless its other end too lies more than 2^40
+    // rows away on the other side of the panel (a jump across it within one sample step of
+    // over 10^12 pixels each way), where the column it crosses at may differ.
+    constexpr long long far_row = 1LL << 58;
+    const Extended distance = Extended(Y) * NY;
+    const Extended S = S0 - distance;
+    if (S > far_row) return far_row;
+    if (S < -far_row) return -far_row;
+    return S0 - rt::trunc(distance);  // both within 64 bits: S0 is, and S is near the panel
 }
+
+Integer on_screen(long long S) { return std::clamp<long long>(S, -32768, 32767); }
 
 }  // namespace plotting

@@ -12,12 +12,19 @@ struct PlotArea {
     Integer MAG;   // the height of the ordinate range in rows: MINY on row MAG, MAXY on row 0
     Real NX;       // pixels per unit of abscissa
     Real NY;       // pixels per unit of ordinate
-    Integer O0;    // the column of abscissa 0
-    Integer S0;    // the row of ordinate 0
+    // The axes' column and row, and a sample's row, may lie far outside the panel (an interval
+    // or a y-range far from 0, a sample far outside the range): they are held wide.
+    long long O0;  // the column of abscissa 0
+    long long S0;  // the row of ordinate 0
 
     Integer column(Real X) const;  // O = trunc(X·NX + O0)
-    Integer row(Real Y) const;     // S = S0 − trunc(Y·NY)
+    long long row(Real Y) const;   // S = S0 − trunc(Y·NY), held within far_row of the panel
 };
+
+// A column or row on the screen's 16 bits: one beyond them is outside every viewport, and held at
+// their limit it stays outside, so a pixel or an axis there is clipped away and a bar to it ends
+// at the edge.
+Integer on_screen(long long S);
 
 enum class Fill { unchanged, solid };  // solid: a solid fill in the panel's colour, for bars
 

@@ -54,7 +54,14 @@ Error ranges(const Line& line, const std::vector<Field>& f, const Real v[5]) {
     const Real TOL = v[0], IG = v[1], LEP = v[2], MIN = v[3], MAX = v[4];
     if (IG < TOL) return datatext::error_at(line, f[2].offset, "üres intervallum: a vége kisebb, mint az eleje");
     if (!(LEP > 0)) return datatext::error_at(line, f[3].offset, "a lépésköz nem pozitív: pozitív szám kell");
-    if (samples(TOL, IG, LEP) > MAXN) {
+    // The plots scale the first sample to the left edge and the last to the right one: a table
+    // of one sample has no width to scale.
+    const int count = samples(TOL, IG, LEP);
+    if (count == 1 && IG == TOL)
+        return datatext::error_at(line, f[2].offset, "az intervallum egyetlen pont (a vége az eleje): a rajzhoz legalább két mintapont kell");
+    if (count == 1)
+        return datatext::error_at(line, f[3].offset, "a lépésköz nagyobb az intervallumnál: csak egy mintapont lenne, a rajzhoz legalább kettő kell");
+    if (count > MAXN) {
         return datatext::error_at(line, f[3].offset, "túl sok mintapont: ezzel a lépésközzel az intervallumon több mint " + std::to_string(MAXN) +
                                                          " lenne, egy táblázatba legfeljebb ennyi fér");
     }

@@ -119,18 +119,24 @@ void note_text(std::string_view bytes) {
     figures_noted = false;  // a later figure may lie in this text's viewport
 }
 
-long long floor_div(long long a, long long b) {  // b > 0
+// The clip's products of two extents need more than 64 bits when an end lies far away.
+__extension__ using Wide = __int128;
+
+Wide floor_div(Wide a, Wide b) {  // b > 0
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
-long long ceil_div(long long a, long long b) { return -floor_div(-a, b); }
+Wide ceil_div(Wide a, Wide b) { return -floor_div(-a, b); }
 
-// A line in absolute coordinates: Bresenham's pixels of the whole line that lie in clip.
+// A line in absolute coordinates: Bresenham's pixels of the whole line that lie in clip. The
+// ends may lie up to far_end away from the screen on either axis.
 //
 // Along the major axis step i = 0 … d lights the cell a1 + i, and across it the cell b1 ± q(i),
 // q(i) = floor((2·i·e + d) / (2·d)) with e the minor extent: the cell nearest the ideal line,
 // halves rounded away from the start. The clip bounds i directly along the major axis, and
-// through q (which never decreases) across it; only the steps in between are walked.
-void line(int x1, int y1, int x2, int y2, Rect clip, std::uint8_t colour) {
+// through q (which never decreases) across it; only the steps in between are walked. With ends
+// within far_end, 2·d and the running remainder plus 2·e stay below 2^63.
+void line(long long x1, long long y1, long long x2, long long y2, Rect clip, std::uint8_t colour) {
+    assert(std::max({std::llabs(x1), std::llabs(y1), std::llabs(x2), std::llabs(y2)}) <= far_end);
     // If the line is steep, transpose: walk along y, with the clip transposed too.
     const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
     if (steep) {
@@ -145,11 +151,11 @@ void line(int x1, int y1, int x2, int y2, Rect clip, std::uint8_t colour) {
     }
     const long long d = x2 - x1, e = std::abs(y2 - y1);
     const int step = y2 >= y1 ? 1 : -1;
-    long long first = std::max(0LL, (long long)clip.x1 - x1);
-    long long last = std::min(d, (long long)clip.x2 - x1);
+    Wide first = std::max(0LL, clip.x1 - x1);
+    Wide last = std::min(d, clip.x2 - x1);
     // The rows of the clip as distances q from y1 in the direction of travel.
-    const long long q_low = step > 0 ? clip.y1 - y1 : y1 - clip.y2;
-    const long long q_high = step > 0 ? clip.y2 - y1 : y1 - clip.y1;
+    const Wide q_low = step > 0 ? clip.y1 - y1 : y1 - clip.y2;
+    const Wide q_high = step > 0 ? clip.y2 - y1 : y1 - clip.y1;
     if (e == 0) {
         if (q_low > 0 || q_high < 0) return;
     } else {
@@ -159,9 +165,9 @@ void line(int x1, int y1, int x2, int y2, Rect clip, std::uint8_t colour) {
     if (first > last) return;
 
     const long long denominator = std::max(2 * d, 1LL);  // a one-pixel line has d = 0
-    const long long numerator = 2 * first * e + d;
-    long long q = numerator / denominator, remainder = numerator % denominator;
-    for (long long i = first; i <= last; ++i) {
+    const Wide numerator = 2 * first * e + d;  // first and last lie in 0..d by now
+    long long q = static_cast<long long>(numerator / denominator), remainder = static_cast<long long>(numerator % denominator);
+    for (long long i = static_cast<long long>(first); i <= last; ++i) {
         const int a = int(x1 + i), b = int(y1 + step * q);
         if (steep) put(b, a, colour);
         else put(a, b, colour);
@@ -293,6 +299,14 @@ void Line(Integer x1, Integer y1, Integer x2, Integer y2) {
     note_figure();
     Drawing drawing;
     line(absolute_x(x1), absolute_y(y1), absolute_x(x2), absolute_y(y2), clip_rect(), state.colour);
+}
+
+void line_far(long long x1, long long y1, long long x2, long long y2) {
+    auto within = [](long long v) { return std::clamp(v, -far_end + width, far_end - width); };
+    note_figure();
+    Drawing drawing;
+    line(state.viewport.x1 + within(x1), state.viewport.y1 + within(y1), state.viewport.x1 + within(x2), state.viewport.y1 + within(y2),
+         clip_rect(), state.colour);
 }
 
 void Rectangle(Integer x1, Integer y1, Integer x2, Integer y2) {

@@ -42,6 +42,10 @@ void PutPixel(Integer x, Integer y, Word colour);
 // Both end points included; the same pixels whichever end comes first (halfway cases go to the
 // pixel farther from the left end, or the top end of a steep line).
 void Line(Integer x1, Integer y1, Integer x2, Integer y2);
+// Line with ends that may lie far beyond 16 bits (a plot's sample far outside its range): the
+// same pixels as Line where both ends fit; ends beyond ±far_end are taken as lying there.
+inline constexpr long long far_end = 1LL << 60;
+void line_far(long long x1, long long y1, long long x2, long long y2);
 void Rectangle(Integer x1, Integer y1, Integer x2, Integer y2);  // outline, current colour
 void Bar(Integer x1, Integer y1, Integer x2, Integer y2);        // filled in the fill style, corners in any order, no outline
 

@@ -17,6 +17,7 @@ TMATRIX AMATRIX;
 TVEKTOR BVEKTOR;
 TVEKTOR XVEKTOR;
 Integer EREDMENY;
+Integer dependent_column = 0;  // of the user's system, in exact arithmetic; 0: none known
 
 constexpr command_line::About about = {
     .name = "elimtrace",
@@ -34,11 +35,12 @@ int main(int argc, char** argv) {
     MERET = 3;
     if (data.given()) {
         if (const datatext::Error error = read_system(data.text, AKEZDETI, BKEZDETI, MERET)) command_line::reject(data, error);
+        dependent_column = first_dependent_column(data.text);
     }
     crt::ClrScr();
     AMATRIX = AKEZDETI;
     BVEKTOR = BKEZDETI;
-    if (GAUSS(AMATRIX, BVEKTOR, MERET, Trace::shown)) {
+    if (GAUSS(AMATRIX, BVEKTOR, MERET, Trace::shown, dependent_column)) {
         XVEKTOR = BVEKTOR;
         results::list_solution(XVEKTOR, MERET, ".:");
         crt::ReadKey();

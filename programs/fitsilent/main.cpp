@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
             .EGYUTTHATOMATRIX = EGYUTTHATOMATRIX,
             .JOBBOLDAL = JOBBOLDAL,
             .ATMENES = ATMENES,
+            .regular = regular,
             .parabolas_fewer_than_points = 1,
             .trace = linsys::Trace::silent,
         },

@@ -26,6 +26,14 @@ void residual_verdict() {
     verdicts::residual(EREDMENY, MERET);
 }
 
+// A chain that has no unique solution is not eliminated: rounding would leave a pivot of about
+// 1e-16 where exact arithmetic has 0, and the coefficients would mean nothing. The traced
+// program still shows the system it would have solved.
+void singular_chain(linsys::Trace trace) {
+    if (trace == Trace::shown) KIIR(AMATRIX, BVEKTOR, MERET, "Kezdetben.");
+    results::singular();
+}
+
 }  // namespace
 
 void run(const Settings& program, int argc, char** argv) {
@@ -42,7 +50,9 @@ void run(const Settings& program, int argc, char** argv) {
     BKEZDETI = program.JOBBOLDAL(PONTOK, PONTSZAM);
     AMATRIX = AKEZDETI;
     BVEKTOR = BKEZDETI;
-    if (GAUSS(AMATRIX, BVEKTOR, MERET, program.trace)) {
+    if (!program.regular(PONTOK, PONTSZAM)) {
+        singular_chain(program.trace);
+    } else if (GAUSS(AMATRIX, BVEKTOR, MERET, program.trace)) {
         XVEKTOR = BVEKTOR;
         results::list_solution(XVEKTOR, MERET, ".=");
         crt::ReadKey();

@@ -25,6 +25,7 @@ struct Settings {
     TMATRIX (*EGYUTTHATOMATRIX)(const TPONTOK& points, Integer n);
     TVEKTOR (*JOBBOLDAL)(const TPONTOK& points, Integer n);
     Integer (*ATMENES)(const TPONTOK& points, Integer n, const TVEKTOR& solution);
+    bool (*regular)(const TPONTOK& points, Integer n);  // whether the chain has exactly one solution
     int parabolas_fewer_than_points;  // q = n − this: 2 in the three-point start, 1 in the closed chain
     linsys::Trace trace;
 };

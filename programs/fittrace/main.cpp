@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
             .EGYUTTHATOMATRIX = EGYUTTHATOMATRIX,
             .JOBBOLDAL = JOBBOLDAL,
             .ATMENES = ATMENES,
+            .regular = regular,
             .parabolas_fewer_than_points = 2,
             .trace = linsys::Trace::shown,
         },

@@ -44,6 +44,9 @@ void check_system(std::string_view text) {
         for (int j = 1; j <= n; ++j)
             if (!std::isfinite(A[i][j])) fail("a coefficient not finite", e);
     }
+    // The exact elimination of the numbers as written: a column of 1..n + 1, or 0 (undecided).
+    const int dependent = linsys::first_dependent_column(text);
+    if (dependent < 0 || dependent > n + 1) fail("a dependent column out of range", e);
 }
 
 void check_points(std::string_view text) {
@@ -65,7 +68,7 @@ void check_functions(std::string_view text) {
     if (stages.count < 1 || stages.count > plotting::most_functions) fail("a function count out of range", e);
     for (int k = 0; k < stages.count; ++k) {
         const plotting::UserStage& s = stages.stage[k];
-        if (!(s.step > 0) || s.descriptor.IG < s.descriptor.TOL || !(s.descriptor.MIN < s.descriptor.MAX))
+        if (!(s.step > 0) || !(s.descriptor.TOL < s.descriptor.IG) || !(s.descriptor.MIN < s.descriptor.MAX))
             fail("a stage's numbers out of their ranges", e);
     }
 }

@@ -43,7 +43,7 @@ TEST(UserFunctionSamples, WhereTheFunctionHasNoValueTheRunStops) {
 
 TEST(UserFunctionSamples, ATangentNearItsPoleIsOnlyLarge) {
     UserStages stages;
-    ASSERT_FALSE(read_functions("tan(x); 1,5707963267948966; 1,6; 1; -1; 1", stages));
+    ASSERT_FALSE(read_functions("tan(x); 1,5707963267948966; 1,6; 0,02; -1; 1", stages));
     FELTOLT(stages.stage[0].descriptor, stages.stage[0].step, FT);
     EXPECT_GT(FT.Y[1], 1e15);
 }

@@ -116,6 +116,59 @@ struct ReadPoints {
     explicit ReadPoints(std::string_view text) : error(read_points(text, points, n)) {}
 };
 
+std::string repeated(const std::string& text, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += text;
+    return out;
+}
+
+// n rows of the same coefficients, each with the right-hand side 1.
+std::string rows_of(const std::string& row, int n) { return repeated(row + "| 1\n", n); }
+
+// A number with 900 decimals, near 1: its exact value needs some 6000 bits.
+std::string long_decimal() { return "1," + std::string(900, '1'); }
+
+// The 12 × 12 Hilbert matrix, 1/(i + j − 1): regular, though as Reals nearly singular (its last
+// pivot is about 1e-16, as rounding leaves of a zero one).
+std::string hilbert_12() {
+    std::string text;
+    for (int i = 1; i <= 12; ++i) {
+        for (int j = 1; j <= 12; ++j) text += "1/" + std::to_string(i + j - 1) + " ";
+        text += "| 1\n";
+    }
+    return text;
+}
+
+TEST(ReadSystem, TheFirstColumnWithoutAPivotInExactArithmetic) {
+    const struct {
+        const char* what;
+        std::string text;
+        int column;  // n + 1: every column has a pivot; 0: not decided
+    } cases[] = {
+        {"the fixed example", "2 1 1 | 4\n1 3 2 | 6\n1 2 2 | 5\n", 4},
+        {"integers: rounding leaves a pivot of 1e-16", "6 9 -7 | -9\n9 8 -5 | 2\n-27 -35 26 | 25\n", 3},
+        {"1 to 9", "1 2 3 | 1\n4 5 6 | 2\n7 8 9 | 3\n", 3},
+        {"decimal commas with no Real", "0,1 0,2 0,3 | 1\n0,4 0,5 0,6 | 2\n0,7 0,8 0,9 | 3\n", 3},
+        {"fractions", "1/3 1/6 | 1\n2/3 1/3 | 2\n", 2},
+        {"a column of zeros first", "0 1 | 1\n0 2 | 2\n", 1},
+        {"the second column twice the first", "1 2 0 5 | 1\n3 6 1 1 | 1\n-2 -4 7 0 | 1\n1 2 1 1 | 1\n", 2},
+        {"the fourth the sum of the first and the third", "1 5 0 1 | 1\n2 0 1 3 | 1\n0 1 4 4 | 1\n3 3 1 4 | 1\n", 4},
+        {"apart only in the 19th decimal place", "1 1 | 0\n1 1,0000000000000000001 | 0\n", 3},
+        {"exponents far apart", "1e-300 0 | 1\n0 1,5e300 | 1\n", 3},
+        {"the 12 × 12 Hilbert matrix", hilbert_12(), 13},
+        {"1 × 1 zero", "0 | 1\n", 1},
+        {"every entry 1e-300: the rows equal", rows_of(repeated("1e-300 ", 12), 12), 2},
+        {"too long to decide: 900 decimals", rows_of(long_decimal() + repeated(" 0", 11) + " ", 12), 0},
+        {"many leading zeros, the second row twice the first", "0,000000000000000000000000000000000000000000000000000000000000000000000000001 2 | 1\n"
+                                      "0,000000000000000000000000000000000000000000000000000000000000000000000000002 4 | 1\n", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(ReadSystem(c.text).error);
+        EXPECT_EQ(int(first_dependent_column(c.text)), c.column);
+    }
+}
+
 TEST(ReadPoints, ThreeToFivePointsInTheirOrder) {
     const ReadPoints three("# x y\n-2 1\n0 3,5\n1/2 -1e-1\n");
     ASSERT_FALSE(three.error) << three.error.message;

@@ -134,14 +134,11 @@ struct SampleFailure {
 // A case is printed, in the test list too, by its name.
 void PrintTo(const SampleFailure& c, std::ostream* out) { *out << c.name; }
 
+// (A sample's row cannot fail: one far outside the range is clipped as any outside it is.)
 const SampleFailure sample_failures[] = {
-    {"row_out_of_range_points", KIRAJZOLP, 1, 1, 1e6, 201, "marks=1 first=14 third=0"},
-    {"row_out_of_range_segments", KIRAJZOLSZ, 2, 1, 1e6, 201, "marks=1 first=2 third=0"},
-    {"row_out_of_range_bars", KIRAJZOLT, 3, 1, 1e6, 201, "marks=76 first=11 third=0"},
     {"column_out_of_range_points", KIRAJZOLP, 1, 1e6, 0.5, 201, "marks=1 first=14 third=0"},
     {"column_out_of_range_segments", KIRAJZOLSZ, 2, -1e6, 0.5, 201, "marks=1 first=2 third=0"},
-    // 10³⁰⁰ · 109 has no 64-bit integer: the truncation is an invalid operation.
-    {"no_64_bit_row_points", KIRAJZOLP, 1, 1, 1e300, 207, "marks=1 first=14 third=0"},
+    // 10³⁰⁰ · 77 has no 64-bit integer: the truncation is an invalid operation.
     {"no_64_bit_column_bars", KIRAJZOLT, 3, 1e300, 0.5, 207, "marks=76 first=11 third=0"},
     // Column 32767 fits, but its bar's right column 32767 + 38 − 1 does not.
     {"bar_corner_out_of_range", KIRAJZOLT, 3, 32767, 0.5, 201, "marks=76 first=11 third=0"},
@@ -175,24 +172,27 @@ TEST_P(Sample, StopsWithTheEarlierSamplesDrawnAndNoLaterOne) {
 INSTANTIATE_TEST_SUITE_P(Plotting, Sample, testing::ValuesIn(sample_failures),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The same table with the second sample in range is drawn whole: the third sample is there.
-TEST(Sample, InRangeTheThirdSampleIsDrawn) {
-    for (const PlotProcedure procedure : {KIRAJZOLP, KIRAJZOLSZ, KIRAJZOLT}) {
-        plotting::program = quadplot_settings;
-        graph::headless::reset();
-        INIC("Sin fv");
-        TFUGGVENYTABLA T;
-        T.N = 4;
-        T.X[1] = 0, T.Y[1] = 0;
-        T.X[2] = 1, T.Y[2] = 0.2;
-        T.X[3] = 2, T.Y[3] = 0.5;
-        T.X[4] = 4, T.Y[4] = 0;
-        T.MINY = -1;
-        T.MAXY = 1;
-        const int k = procedure == KIRAJZOLP ? 1 : procedure == KIRAJZOLSZ ? 2 : 3;
-        procedure(A[k], T);
-        EXPECT_EQ(plot_pixel(A[k], 154, 55), A[k].SZIN) << "panel " << k;
-        graph::CloseGraph();
+// The same table with the second sample in range, or above or below it however far, is drawn
+// whole: the third sample is there.
+TEST(Sample, InRangeOrBeyondItTheThirdSampleIsDrawn) {
+    for (const Real Y2 : {0.2, 1e6, -1e6, 1e300, -1e300}) {
+        for (const PlotProcedure procedure : {KIRAJZOLP, KIRAJZOLSZ, KIRAJZOLT}) {
+            plotting::program = quadplot_settings;
+            graph::headless::reset();
+            INIC("Sin fv");
+            TFUGGVENYTABLA T;
+            T.N = 4;
+            T.X[1] = 0, T.Y[1] = 0;
+            T.X[2] = 1, T.Y[2] = Y2;
+            T.X[3] = 2, T.Y[3] = 0.5;
+            T.X[4] = 4, T.Y[4] = 0;
+            T.MINY = -1;
+            T.MAXY = 1;
+            const int k = procedure == KIRAJZOLP ? 1 : procedure == KIRAJZOLSZ ? 2 : 3;
+            procedure(A[k], T);
+            EXPECT_EQ(plot_pixel(A[k], 154, 55), A[k].SZIN) << "panel " << k << ", second sample at " << Y2;
+            graph::CloseGraph();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // viewport at (100, 50).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "tests/graph/lit_pixels.h"
@@ -152,6 +153,64 @@ TEST_F(Drawing, EndsBeyondTheSixteenBitRangeInAbsoluteCoordinates) {
     Pixels expected;
     for (int i = 0; i < 10; ++i) expected.insert({630 + i, 470 + i});
     EXPECT_EQ(lit(), expected);
+}
+
+// The pixels of the line between two viewport-relative points of the small viewport, worked
+// out from the ideal line: along its major axis, at each cell of the viewport, the cell nearest
+// to it across (the cases leave no tie).
+Pixels ideal_line(long double x1, long double y1, long double x2, long double y2) {
+    const bool steep = std::fabs(y2 - y1) > std::fabs(x2 - x1);
+    Pixels pixels;
+    for (int along = 0; along < (steep ? vh : vw); ++along) {
+        const long double t = (along - (steep ? y1 : x1)) / (steep ? y2 - y1 : x2 - x1);
+        if (t < 0 || t > 1) continue;
+        const long double across = steep ? x1 + t * (x2 - x1) : y1 + t * (y2 - y1);
+        const int cell = int(std::floor(across + 0.5L));
+        EXPECT_GT(std::fabs(across - std::floor(across) - 0.5L), 1e-6L) << "a tie: the case shows nothing";
+        if (cell < 0 || cell >= (steep ? vw : vh)) continue;
+        pixels.insert(steep ? Pixel{vx + cell, vy + along} : Pixel{vx + along, vy + cell});
+    }
+    return pixels;
+}
+
+TEST_F(Drawing, EndsFarBeyondTheSixteenBitRangeKeepTheWholeLinesPixels) {
+    constexpr long long far = 1LL << 59, farther = 1LL << 62;  // the latter beyond far_end
+    const struct {
+        long long x1, y1, x2, y2;
+        bool drawn;
+    } cases[] = {
+        {2, -far, 8, far + (far >> 2), true},           // across, from far above to far below
+        {8, far + (far >> 2), 2, -far, true},           // the same, from the other end
+        {3, 4, 6, far, true},                           // from inside, down out of 16 bits
+        {5, 7, 0, -(far >> 1), true},                   // from inside, up
+        {1, 40000, 9, -40000, true},                    // just beyond 16 bits, a visible slope
+        {-far, 3, far + (far >> 1), 6, true},           // shallow, across both sides
+        {4, -farther, 4, farther, true},                // held at far_end: still the vertical
+        {-far, -far, far, -far + 6, false},             // far above, never in
+    };
+    for (const auto& c : cases) {
+        open_screen();
+        small_viewport();
+        line_far(c.x1, c.y1, c.x2, c.y2);
+        const Pixels expected = ideal_line(c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(lit(), expected) << c.x1 << "," << c.y1 << " – " << c.x2 << "," << c.y2;
+        EXPECT_EQ(expected.empty(), !c.drawn);
+    }
+}
+
+TEST_F(Drawing, AFarLineWithinSixteenBitsIsLine) {
+    // Across and around the small viewport, from the grid of the tie test: the two calls agree.
+    for (int y = -7; y <= vh + 1; y += 3)
+        for (int x = -7; x <= vw + 1; x += 3) {
+            open_screen();
+            small_viewport();
+            Line(x, y, x + 11, y - 6);
+            const Pixels line_pixels = lit();
+            open_screen();
+            small_viewport();
+            line_far(x, y, x + 11, y - 6);
+            ASSERT_EQ(lit(), line_pixels) << x << "," << y;
+        }
 }
 
 TEST_F(Drawing, PixelsOnAndBeyondEachViewportEdge) {

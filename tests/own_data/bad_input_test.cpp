@@ -82,6 +82,8 @@ TEST(BadInput, EndsWithItsPlaceOnStandardErrorAndNothingElse) {
         {"quadplot", "x; -1; 1; 0; -1; 1\n", "1:11", "lépésköz"},
         {"quadplot", "x; -1; 1; -0,5; -1; 1\n", "1:11", "lépésköz"},
         {"quadplot", "x; 1; -1; 0,1; -1; 1\n", "1:7", "üres intervallum"},
+        {"quadsketch", "x; 1; 1; 1; 0; 1\n", "1:7", "egyetlen pont"},
+        {"quadplot", "x; 0; 1; 2; 0; 1\n", "1:10", "csak egy mintapont"},
         {"quadplot", "x; -1; 1; 0,1; 1; 1\n", "1:19", "üres y-tartomány"},
         {"quadplot", "x; 0; 1000000; 0,001; -1; 1\n", "1:16", "túl sok mintapont"},
         {"quadplot", "x; -1; 1; 0,1; -1\n", "1:18", "kevés mező"},

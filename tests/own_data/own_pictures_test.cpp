@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plotting/read_functions.h"
@@ -28,6 +30,15 @@ std::vector<Picture> screens_on(const std::string& program, const plotting::User
     run_headless(settings_of(program), keep_picture, &own);
     collected = nullptr;
     return screens;
+}
+
+// The screens of the program on the functions of text. Each read compiles its functions into
+// the slots every stage samples through, so a text is run before the next is read.
+std::vector<Picture> screens_of_text(const std::string& program, const std::string& text) {
+    plotting::UserStages own;
+    const datatext::Error error = plotting::read_functions(text, own);
+    EXPECT_FALSE(error) << error.line << ":" << error.column << ": " << error.message;
+    return screens_on(program, own);
 }
 
 std::string text_of(const std::string& path) {
@@ -99,6 +110,90 @@ TEST(OwnFunction, IsSampledOverItsIntervalAndScaledToItsRange) {
     EXPECT_EQ(samples_seen[1], parabola);
     EXPECT_EQ(line.size(), 7u) << "the first sample lies on the bottom row, the last one column past the area";
     EXPECT_EQ(parabola.size(), 2u);
+}
+
+// Panels 1 to 3 at the stage's last wait, each in its own colour, inside the area the sample
+// test above looks at.
+std::vector<std::set<Point>> panels_seen;
+
+void look_at_panels(int wait) {
+    if (wait != 3) return;
+    for (int k = 1; k <= 3; ++k) {
+        const plotting::TABLAK& panel = plotting::A[k];
+        const int width = panel.JA.X - panel.BF.X - 5, height = panel.JA.Y - panel.BF.Y - 11;
+        std::set<Point> seen;
+        for (const Point& p : pixels_of(panel, panel.SZIN))
+            if (p.x >= 0 && p.x < width && p.y >= 0 && p.y < height) seen.insert(p);
+        panels_seen.push_back(seen);
+    }
+}
+
+TEST(OwnFunction, ASampleFarBeyondTheRangeIsClippedAsAnyOther) {
+    // Two samples: 1/64 (row 215, three rows above the axis) and 160, 34 880 rows above it,
+    // beyond 16 bits. Every value here is exact in binary.
+    plotting::UserStages own;
+    ASSERT_FALSE(plotting::read_functions("0,015625 + 159,984375*x; 0; 1; 1; 0; 1\n", own));
+    panels_seen.clear();
+    run_headless(quadplot_settings, look_at_panels, &own);
+    ASSERT_EQ(panels_seen.size(), 3u);
+    const plotting::TABLAK& panel = plotting::A[1];
+    const int columns = panel.JA.X - panel.BF.X - 3;  // the last sample's column
+    const int rows = panel.JA.Y - panel.BF.Y - graph::TextHeight(" ") - 1;
+    const int width = panel.JA.X - panel.BF.X - 5, height = panel.JA.Y - panel.BF.Y - 11;
+    const Point near = {0, rows - 3}, far = {columns, rows - 160 * rows};
+    ASSERT_LT(far.y, -32768);
+    std::set<Point> segment, bars;
+    // The ideal segment's column at each row of the area, rounded (no row is a tie: 2·308 is
+    // even, the rise 34 877 odd).
+    for (int y = 0; y <= near.y; ++y)
+        segment.insert({int(std::floor((near.y - y) * (long double)(far.x - near.x) / (near.y - far.y) + 0.5L)), y});
+    // Bars 2·77 − 1 columns wide down to the row above the axis: the near one from its row, the
+    // far one from the top of the area.
+    const int half = (panel.JA.X - panel.BF.X) / 2 / 2 - 1;
+    for (int x = 0; x <= near.x + half; ++x) bars.insert({x, near.y});
+    for (int y = 0; y < height; ++y)
+        for (int x = far.x - half; x < width; ++x) bars.insert({x, y});
+    EXPECT_EQ(panels_seen[0], std::set<Point>{near}) << "the far sample's point is clipped away";
+    EXPECT_EQ(panels_seen[1], segment);
+    EXPECT_EQ(panels_seen[2], bars);
+    EXPECT_TRUE(segment.contains(near));
+    EXPECT_TRUE(segment.contains({2, 0})) << "the segment leaves the top of the area two columns right";
+}
+
+TEST(OwnFunction, SamplesFarAboveTheRangeDrawWhatSamplesJustAboveItDo) {
+    // x from 3 on is above the range 0..1; min(x, 3) stays within 16 bits there, x reaches
+    // 34 880 rows above the axis. Inside the panels the stages are the same.
+    for (const char* program : {"quadplot", "quadsketch"}) {
+        SCOPED_TRACE(program);
+        const std::vector<Picture> far_screens = screens_of_text(program, "x; 0; 160; 1; 0; 1; Egyenes\n");
+        const std::vector<Picture> near_screens = screens_of_text(program, "(x + 3 - abs(x - 3))/2; 0; 160; 1; 0; 1; Egyenes\n");
+        ASSERT_EQ(far_screens.size(), 3u);
+        ASSERT_EQ(near_screens.size(), 3u);
+        for (std::size_t wait = 0; wait < 3; ++wait) EXPECT_TRUE(far_screens[wait] == near_screens[wait]) << "wait " << wait + 1;
+    }
+    EXPECT_EQ(screens_of_text("quadplot", "exp(x); 0; 10; 0,1; 0; 1\n").size(), 3u) << "drawn to its end";
+}
+
+TEST(OwnFunction, AnAxisFarOutsideThePanelIsClippedAsOneJustOutside) {
+    // A y-range or an interval far from 0 puts an axis beyond 16 bits of the panel; the same
+    // function a hundred units from 0 puts it just outside. Inside the panels the stages are the
+    // same: every sample lands on the same pixel.
+    const std::pair<const char*, const char*> cases[] = {
+        {"x + 1000; 0; 1; 0,5; 999,5; 1001,5; T\n", "x + 100; 0; 1; 0,5; 99,5; 101,5; T\n"},
+        {"x - 1000; 1000; 1001; 0,5; -1; 1; T\n", "x - 100; 100; 101; 0,5; -1; 1; T\n"},
+        {"x + 1000; -1001; -1000; 0,5; -1; 1; T\n", "x + 100; -101; -100; 0,5; -1; 1; T\n"},
+        {"x; -1001; -1000; 0,5; -1001,5; -999,5; T\n", "x; -101; -100; 0,5; -101,5; -99,5; T\n"},
+    };
+    for (const char* program : {"quadplot", "quadsketch"}) {
+        for (const auto& [far_text, near_text] : cases) {
+            SCOPED_TRACE(std::string(program) + ": " + far_text);
+            const std::vector<Picture> far_screens = screens_of_text(program, far_text);
+            const std::vector<Picture> near_screens = screens_of_text(program, near_text);
+            ASSERT_EQ(far_screens.size(), 3u);
+            ASSERT_EQ(near_screens.size(), 3u);
+            for (std::size_t wait = 0; wait < 3; ++wait) EXPECT_TRUE(far_screens[wait] == near_screens[wait]) << "wait " << wait + 1;
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -121,6 +122,48 @@ TEST(OwnSystem, ASingularOneEndsWithTheProgramsOwnLine) {
     EXPECT_TRUE(exited_with(run.status, 0));
     EXPECT_TRUE(run.out.ends_with(singular)) << run.out;
     EXPECT_EQ(run.out.find("x-vektor:"), std::string::npos);
+}
+
+TEST(OwnSystem, SingularAsWrittenEndsAtTheColumnWithoutAPivot) {
+    // Singular in exact arithmetic; as Reals each once kept a pivot of about 1e-16 in its last
+    // column and listed a "solution" (the first even with both checks "OK.").
+    const struct {
+        const char* what;
+        const char* data;
+        int column;  // the first without a pivot
+    } cases[] = {
+        {"integers", "6 9 -7 | -9\n9 8 -5 | 2\n-27 -35 26 | 25\n", 3},
+        {"decimal commas", "0,1 0,2 0,3 | 1\n0,4 0,5 0,6 | 2\n0,7 0,8 0,9 | 4\n", 3},
+        {"fractions, the third row the sum of the others", "1/3 2/7 1 | 1\n1/5 1/9 0 | 2\n8/15 25/63 1 | 0\n", 3},
+        {"a column twice the one before", "1/3 2/3 1 | 1\n2/3 4/3 0 | 2\n1 2 1 | 0\n", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Finished run = run_on(program_paths::elimtrace, c.data);
+        EXPECT_TRUE(exited_with(run.status, 0));
+        EXPECT_TRUE(run.out.ends_with(singular)) << run.out;
+        EXPECT_EQ(run.out.find("x-vektor:"), std::string::npos) << run.out;
+        const std::string last = "**** A(z) " + std::to_string(c.column - 1) + " transzformáció után. ****";
+        EXPECT_NE(run.out.find(last), std::string::npos) << "the columns before it are transformed";
+        EXPECT_EQ(run.out.find("A(z) " + std::to_string(c.column) + ". oszlop legnagyobbja"), std::string::npos) << run.out;
+    }
+}
+
+TEST(OwnSystem, NearlySingularButRegularIsStillSolved) {
+    // A pivot of 1e-9 (and the 12 × 12 Hilbert matrix's of about 1e-16) is the matrix's own:
+    // no tolerance calls an ill-conditioned system singular.
+    const Finished run = run_on(program_paths::elimtrace, "1 1 | 2\n1 1,000000001 | 2,000000001\n");
+    EXPECT_TRUE(exited_with(run.status, 0));
+    EXPECT_TRUE(run.out.ends_with(listed({1, 1}, ".:") + residual_ok)) << run.out;
+    std::string hilbert;
+    for (int i = 1; i <= 12; ++i) {
+        for (int j = 1; j <= 12; ++j) hilbert += "1/" + std::to_string(i + j - 1) + " ";
+        hilbert += "| 1\n";
+    }
+    const Finished twelve = run_on(program_paths::elimtrace, hilbert);
+    EXPECT_TRUE(exited_with(twelve.status, 0));
+    EXPECT_NE(twelve.out.find("**** A(z) 12 transzformáció után. ****"), std::string::npos) << twelve.out;
+    EXPECT_EQ(twelve.out.find(singular), std::string::npos) << twelve.out;
 }
 
 TEST(OwnSystem, EntriesGrowingBeyondTheLargestRealStopTheRunWithError205) {
@@ -239,6 +282,52 @@ TEST(OwnPoints, BothChainsSolveTheirSystemsAndCheckThem) {
             continue;
         }
         EXPECT_TRUE(run.out.ends_with(listed(c.chain(c.points), ".=") + residual_ok + pass_through_ok)) << run.out;
+    }
+}
+
+TEST(OwnPoints, AChainWithoutOneSolutionEndsAsSingularWithoutEliminating) {
+    // Each of these once gave coefficients of about 1e16 (or, for the repeated point, some of
+    // the infinitely many solutions with both checks "OK."): rounding left a pivot of 1e-16
+    // where exact arithmetic has none.
+    const OwnPoints cases[] = {
+        {program_paths::fitsilent, {{0, 1}, {1, 4}, {2, 1}, {3, 4}}, nullptr},  // three parabolas, closed
+        {program_paths::fitsilent, {{0, 1}, {1, 2}, {1, 3}}, nullptr},          // neighbours at one x
+        {program_paths::fittrace, {{3, 2}, {3, 1}, {1, 2}}, nullptr},           // the first parabola's points
+        {program_paths::fittrace, {{3, 1}, {-1, 2}, {-1, 2}}, nullptr},         // one point twice
+        {program_paths::fittrace, {{0, 1}, {2, 5}, {0, 3}}, nullptr},           // the first and the third
+        {program_paths::fittrace, {{0, 1}, {1, 2}, {2, 5}, {3, 3}, {3, 1}}, nullptr},  // a later parabola's
+    };
+    for (const OwnPoints& c : cases) {
+        const std::string data = points_text(c.points);
+        SCOPED_TRACE(std::string(c.program) + "\n" + data);
+        const Finished run = run_on(c.program, data);
+        EXPECT_TRUE(exited_with(run.status, 0));
+        EXPECT_EQ(run.err, "");
+        if (std::string_view(c.program) == program_paths::fittrace) {
+            // The system it would have solved, then the verdict: no pivot, no coefficient.
+            EXPECT_TRUE(run.out.starts_with("**** Kezdetben. ****\n")) << run.out;
+            EXPECT_EQ(run.out.find("legnagyobbja"), std::string::npos) << run.out;
+        }
+        EXPECT_TRUE(run.out.ends_with(singular)) << run.out;
+        EXPECT_EQ(run.out.find("x-vektor:"), std::string::npos) << run.out;
+    }
+}
+
+TEST(OwnPoints, AnXWhoseSquareHasNoRealStopsTheRunWithError205) {
+    // x² beyond the largest Real: the run stops where the system is built, before any line of a
+    // trace could show an infinite entry.
+    const std::pair<const char*, const char*> cases[] = {
+        {program_paths::fittrace, "0 1\n1 2\n2e154 3\n"},
+        {program_paths::fittrace, "0 1\n1 2\n2 3\n3 1\n-1e200 0\n"},
+        {program_paths::fitsilent, "2e154 1\n0 2\n1 3\n"},
+    };
+    for (const auto& [program, data] : cases) {
+        SCOPED_TRACE(std::string(program) + "\n" + data);
+        const Finished run = run_on(program, data);
+        EXPECT_TRUE(exited_with(run.status, 205));
+        EXPECT_TRUE(run.out.starts_with("Runtime error 205 at $")) << run.out;
+        EXPECT_NE(run.out.find("lebegőpontos túlcsordulás"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("Inf"), std::string::npos) << run.out;
     }
 }
 

@@ -49,8 +49,8 @@ TEST_P(WorkedFigureOf, EachOfPanels1To3) {
         EXPECT_DOUBLE_EQ(P.NY, f.NY);
         EXPECT_EQ(P.O0, f.O0);
         EXPECT_EQ(P.S0, f.S0);
-        EXPECT_EQ((Point{P.column(FT.X[1]), P.row(FT.Y[1])}), f.first);
-        EXPECT_EQ((Point{P.column(FT.X[FT.N]), P.row(FT.Y[FT.N])}), f.last);
+        EXPECT_EQ((Point{P.column(FT.X[1]), int(P.row(FT.Y[1]))}), f.first);
+        EXPECT_EQ((Point{P.column(FT.X[FT.N]), int(P.row(FT.Y[FT.N]))}), f.last);
     }
 }
 
