@@ -98,7 +98,7 @@ ${head(name, scripts, [pageStyle])}
 <button id="key" type="button" title="Egy billentyű lenyomása (Enter)">Billentyű</button>
 <button id="save" type="button">${escape(screen.markup.save)}</button>
 <button id="restart" type="button" hidden>Újraindítás</button>
-</div>
+</div>${screen.markup.bar ? `\n${screen.markup.bar}` : ''}
 <p id="status" role="status">A program indul.</p>
 </footer>
 ${scripts.map(scriptTag).join('\n')}

@@ -11,7 +11,7 @@ import { start } from './engines.mjs';
 import {
   devices, expectedTranscript, indexUrl, keyCounts, pageUrl, screenLinesOf, unreachableColumns, within,
 } from './support.mjs';
-import { isGraphics as graphics, namesOf } from '../programs.mjs';
+import { isGraphics as graphics, namesOf, programs as programList } from '../programs.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -44,7 +44,8 @@ function layout() {
       screen: box(screen),
       stage: { ...box(stage), padding },
       bar: box(document.getElementById('bar')),
-      buttons: [...document.querySelectorAll('button')].filter((b) => !b.hidden).map((b) => ({ id: b.id, ...box(b) })),
+      buttons: [...document.querySelectorAll('button')].filter((b) => b.checkVisibility())
+        .map((b) => ({ id: b.id, program: b.parentElement.id === 'buttons', ...box(b) })),
       fontSize: parseFloat(getComputedStyle(screen).fontSize),
       scale: Number(screen.dataset.scale),
       picture: [screen.width, screen.height],
@@ -99,11 +100,11 @@ describe('on every screen', () => {
     }
   });
 
-  test('on a 360 px phone the buttons stay on one line, while running and at the end', async () => {
+  test('on a 360 px phone the program\'s buttons stay on one line, while running and at the end', async () => {
     for (const name of [graphicsProgram, 'elimtrace']) {
       await openProgram(name, 'small phone');
       for (let stage = 0; stage < 2; ++stage) {
-        const { buttons } = await layout();
+        const buttons = (await layout()).buttons.filter((b) => b.program); // the program's own: key, save, restart
         assert.ok(buttons.length >= 2 && buttons.every((b) => Math.abs(b.top - buttons[0].top) < 1), `${name}: ${JSON.stringify(buttons)}`);
         await engine.pressUntilEnd(() => engine.tap('key'));
       }
@@ -176,11 +177,16 @@ describe('by the keyboard alone', () => {
       await engine.untilWaiting();
       assert.equal(await waitsSoFar(), 3);
 
-      // Back on the screen, keys go to the program to its end; then the restart button has the
-      // focus, and Enter starts the program again, its screen taking the keys.
+      // Back on the screen, keys go to the program to its end; the keys after it go nowhere, and
+      // the restart button is a Tab away: Enter on it starts the program again, its screen
+      // taking the keys.
       await engine.press('Shift+Tab');
       assert.deepEqual(await focused(), { id: 'screen', seen: true });
       assert.equal(await engine.pressUntilEnd(() => engine.press('x')), keyCounts[name] - 2);
+      await engine.press('Enter');
+      assert.equal(await engine.exitStatus(), '0', 'a key past the end does not start the program again');
+      await engine.press('Tab');
+      await engine.press('Tab');
       assert.deepEqual(await focused(), { id: 'restart', seen: true });
       await engine.press('Enter');
       assert.equal(await engine.untilWaiting(), true);
@@ -234,7 +240,7 @@ describe('by the keyboard alone', () => {
         const r = a.getBoundingClientRect();
         return { text: a.textContent, height: r.height, width: r.width, outline: getComputedStyle(a).outlineStyle };
       });
-      assert.equal(link.text, name);
+      assert.equal(link.text, `${name}: ${programList.find((p) => p.name === name).line}`, 'the link says what its program shows');
       assert.ok(link.height >= 44 && link.width >= 44 && link.outline !== 'none', JSON.stringify(link));
     }
     await engine.press('Shift+Tab');
@@ -300,18 +306,19 @@ describe('with a screen reader', () => {
     assert.ok(second.length > 0);
   });
 
-  test('the picture has a text alternative: its title, and which panels have been drawn', async () => {
-    // "NAME képe. TITLE. PANEL: rajz van benne; PANEL: üres; …": the title and each panel's label
-    // are the texts the program drew; whether a panel has been drawn into is the page's word.
+  test('the picture has a text alternative: its function, its title, and which panels have been drawn', async () => {
+    // "NAME képe: the function (a kép címe: „TITLE”). its table … 1. ábra: what it shows. 2. ábra: üres. …",
+    // as assistive technology gets it.
     const alternative = async (name) => {
       const text = (await engine.accessibilityTree()).find((n) => n.role === 'image').name;
-      const parts = new RegExp(`^${name} képe\\. (.+?)\\. ((?:[^;]+: (?:rajz van benne|üres)(?:; |\\.$))+)$`).exec(text);
+      const parts = new RegExp(`^${name} képe: (.+?) \\(a kép címe: „(.+?)”\\)\\. .+?((?: ?\\d\\. ábra: [^.]+\\.)+)$`).exec(text);
       assert.ok(parts, `${name}: ${text}`);
-      const panels = parts[2].slice(0, -1).split('; ').map((panel) => /^(.+): (rajz van benne|üres)$/.exec(panel));
-      return { title: parts[1], labels: panels.map((p) => p[1]), drawn: panels.map((p) => p[2] === 'rajz van benne') };
+      const panels = [...parts[3].matchAll(/(\d)\. ábra: ([^.]+)\./g)];
+      assert.deepEqual(panels.map((p) => Number(p[1])), [1, 2, 3, 4], text);
+      return { function: parts[1], title: parts[2], drawn: panels.map((p) => p[2] !== 'üres') };
     };
     // quadplot draws a stage's three panels one a wait, leaves its fourth empty, and begins the
-    // next stage, of another title, at the fourth wait.
+    // next stage, of another function and title, at the fourth wait.
     await openProgram('quadplot');
     const first = await alternative('quadplot');
     assert.deepEqual(first.drawn, [true, false, false, false], JSON.stringify(first));
@@ -319,11 +326,12 @@ describe('with a screen reader', () => {
     await engine.press('x');
     await engine.untilWaiting();
     const third = await alternative('quadplot');
-    assert.deepEqual([third.title, third.labels, third.drawn], [first.title, first.labels, [true, true, true, false]]);
+    assert.deepEqual([third.function, third.title, third.drawn], [first.function, first.title, [true, true, true, false]]);
     await engine.press('x');
     await engine.untilWaiting();
     const next = await alternative('quadplot');
     assert.notEqual(next.title, first.title, 'the next stage');
+    assert.notEqual(next.function, first.function, 'the next stage');
     assert.deepEqual(next.drawn.slice(0, 2), [true, false], JSON.stringify(next));
 
     await openProgram('quadsketch');
@@ -381,7 +389,7 @@ describe('robust', () => {
         await engine.devtools('HeapProfiler.collectGarbage');
         if (run === 20) settled = await rendererMemory();
       }
-      if (run < 100) await engine.press('Enter'); // the restart button has the focus
+      if (run < 100) for (const key of ['Tab', 'Tab', 'Enter']) await engine.press(key); // the screen, the save, the restart
     }
     const grown = await rendererMemory() - settled;
     assert.ok(grown < 16, `the renderers grew by ${grown.toFixed(1)} MB from the 20th run to the 100th`);
@@ -390,7 +398,7 @@ describe('robust', () => {
     assert.deepEqual(await engine.errors(), []);
   });
 
-  for (const [name, key] of [['elimtrace', 'F5'], [graphicsProgram, 'x']]) {
+  for (const [name, key] of [['elimtrace', 'F6'], [graphicsProgram, 'x']]) {
     test(`${name}: 1000 keys (${key}) within a second are queued whole or dropped, and the page stays responsive`, async () => {
       await openProgram(name);
       const took = await engine.call((k) => {
