@@ -215,11 +215,12 @@ const PictureWords = {
     return `${out.length} mintapont a tartományon kívül esik: ${named}${more}`;
   },
 
-  // The stage: the function, the title, the table.
+  // The stage: the function, the title, the table (where no sample is drawn, only its size).
   stage(d) {
+    const samples = d.shows === 'axes' ? 'a mintapontok nincsenek kirajzolva' : this.outside(d);
     return `${this.article(d.name)} (a kép címe: „${d.title}”). ` +
       `x-intervallum: ${this.number(d.from)} és ${this.number(d.to)} között, lépésköz ${this.number(d.step)}, ` +
-      `${d.x.length} mintapont. y-tartomány: ${this.number(d.lowest)} és ${this.number(d.highest)} között; ${this.outside(d)}.`;
+      `${d.x.length} mintapont. y-tartomány: ${this.number(d.lowest)} és ${this.number(d.highest)} között; ${samples}.`;
   },
 
   panel(number, d) { return `${number}. ábra: ${d ? this.shows[d.shows] : 'üres'}.`; },

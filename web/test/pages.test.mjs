@@ -114,6 +114,18 @@ describe('the page around the program', () => {
     assert.deepEqual(words.articles, articles.map(([w, a]) => `${a} ${w}`));
   });
 
+  test('quadsketch, which draws the axes alone, says so, and has no curve to play', async () => {
+    await open('quadsketch');
+    const seen = await engine.call(() => ({
+      label: document.getElementById('screen').getAttribute('aria-label'),
+      listen: document.getElementById('listen').disabled,
+    }));
+    assert.equal(seen.label, 'quadsketch képe: a szinuszfüggvény (a kép címe: „Rajzoló program”). x-intervallum: −3,14 és 3,14 között, ' +
+      'lépésköz 0,1, 63 mintapont. y-tartomány: −1 és 1 között; a mintapontok nincsenek kirajzolva. ' +
+      '1. ábra: csak a koordinátatengelyek, a táblázat méretezése szerint. 2. ábra: üres. 3. ábra: üres. 4. ábra: üres.');
+    assert.equal(seen.listen, true, 'the button is disabled');
+  });
+
   test('resized during a wait, the canvas fills the page at a whole scale, centred, and shows the same picture', async () => {
     const [name] = namesOf('graphics');
     await open(name);
