@@ -88,7 +88,8 @@ class PictureScreen {
   tell() {
     const told = this.told;
     this.told = null;
-    const label = told ? PictureWords.picture(this.name, this.panels) : PictureWords.captions(this.name, this.captions);
+    const described = this.panels.some(Boolean);
+    const label = described ? PictureWords.picture(this.name, this.panels) : PictureWords.captions(this.name, this.captions);
     this.canvas.setAttribute('aria-label', label);
     this.captions = [];
     if (told) {
