@@ -89,7 +89,8 @@ class PictureScreen {
     const told = this.told;
     this.told = null;
     const described = this.panels.some(Boolean);
-    const label = described ? PictureWords.picture(this.name, this.panels) : PictureWords.captions(this.name, this.captions);
+    const labels = this.captions.filter((c) => !c.wholeScreen).map((c) => c.text);
+    const label = described ? PictureWords.picture(this.name, this.panels, labels) : PictureWords.captions(this.name, this.captions);
     this.canvas.setAttribute('aria-label', label);
     this.captions = [];
     if (told) {
@@ -226,10 +227,17 @@ const PictureWords = {
 
   panel(number, d) { return `${number}. ábra: ${d ? this.shows[d.shows] : 'üres'}.`; },
 
-  // The whole picture: the stage of the newest panel, then every panel.
-  picture(name, panels) {
+  // A panel nothing has been drawn into: a figure where the picture labels it so ("1.ábra"),
+  // otherwise a panel, by its number (its label is in the picture's spelling).
+  emptyPanel(number, label) {
+    return label === undefined || /^\d+\.ábra$/.test(label) ? this.panel(number) : `${number}. panel: üres.`;
+  },
+
+  // The whole picture: the stage of the newest panel, then every panel (labels: the panels'
+  // labels as drawn, in order).
+  picture(name, panels, labels = []) {
     const newest = panels.findLast((p) => p);
-    const each = Array.from({ length: newest.panels }, (_, i) => this.panel(i + 1, panels[i + 1]));
+    const each = Array.from({ length: newest.panels }, (_, i) => (panels[i + 1] ? this.panel(i + 1, panels[i + 1]) : this.emptyPanel(i + 1, labels[i])));
     return `${name} képe: ${this.stage(newest)} ${each.join(' ')}`;
   },
 

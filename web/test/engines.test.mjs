@@ -302,7 +302,8 @@ for (const engineName of chosenEngines()) {
       for (let wait = 1; wait <= 12; ++wait) {
         const s = plotStages[Math.floor((wait - 1) / 3)];
         const drawn = (wait - 1) % 3 + 1;
-        const panels = [1, 2, 3, 4].map((p) => `${p}. ábra: ${p <= drawn ? panelWords[p - 1] : 'üres'}.`).join(' ');
+        const panels = [1, 2, 3].map((p) => `${p}. ábra: ${p <= drawn ? panelWords[p - 1] : 'üres'}.`)
+          .concat('4. panel: üres.').join(' ');
         const added = `${drawn}. ábra: ${panelWords[drawn - 1]}.`;
         if (wait > 1) expectedNews.push(drawn === 1 ? `Új szakasz: ${stageWords(s)} ${added}` : added);
         const seen = await engine.call(() => ({

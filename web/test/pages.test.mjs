@@ -122,7 +122,8 @@ describe('the page around the program', () => {
     }));
     assert.equal(seen.label, 'quadsketch képe: a szinuszfüggvény (a kép címe: „Rajzoló program”). x-intervallum: −3,14 és 3,14 között, ' +
       'lépésköz 0,1, 63 mintapont. y-tartomány: −1 és 1 között; a mintapontok nincsenek kirajzolva. ' +
-      '1. ábra: csak a koordinátatengelyek, a táblázat méretezése szerint. 2. ábra: üres. 3. ábra: üres. 4. ábra: üres.');
+      '1. ábra: csak a koordinátatengelyek, a táblázat méretezése szerint. 2. ábra: üres. 3. ábra: üres. ' +
+      '4. panel: üres.');
     assert.equal(seen.listen, true, 'the button is disabled');
   });
 

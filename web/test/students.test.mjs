@@ -311,9 +311,9 @@ describe('with a screen reader', () => {
     // as assistive technology gets it.
     const alternative = async (name) => {
       const text = (await engine.accessibilityTree()).find((n) => n.role === 'image').name;
-      const parts = new RegExp(`^${name} képe: (.+?) \\(a kép címe: „(.+?)”\\)\\. .+?((?: ?\\d\\. ábra: [^.]+\\.)+)$`).exec(text);
+      const parts = new RegExp(`^${name} képe: (.+?) \\(a kép címe: „(.+?)”\\)\\. .+?((?: ?\\d\\. (?:ábra|panel): [^.]+\\.)+)$`).exec(text);
       assert.ok(parts, `${name}: ${text}`);
-      const panels = [...parts[3].matchAll(/(\d)\. ábra: ([^.]+)\./g)];
+      const panels = [...parts[3].matchAll(/(\d)\. (?:ábra|panel): ([^.]+)\./g)];
       assert.deepEqual(panels.map((p) => Number(p[1])), [1, 2, 3, 4], text);
       return { function: parts[1], title: parts[2], drawn: panels.map((p) => p[2] !== 'üres') };
     };
