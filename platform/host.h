@@ -61,9 +61,11 @@ int read_input(unsigned char* buffer, std::size_t size, bool wait);
 
 }  // namespace host
 
-// The window (run_program and ReadKey are also in platform/graph/graph.h, for the programs)
+// The window (run_program, describe and ReadKey are also in platform/graph/graph.h, for the programs)
 
 namespace graph {
+
+struct Description;  // the picture in words (graph.h)
 
 // Runs the program's main procedure to its end, serving the window while it draws and waits,
 // and returns the exit status. The procedure's code runs on one thread at a time; a window
@@ -71,6 +73,11 @@ namespace graph {
 // ends it with one line on standard error and status 1.
 // NOLINTNEXTLINE(readability-redundant-declaration): graph.h declares it too, for the programs
 int run_program(void (*main_procedure)());
+
+// What the program has just drawn, in words: a window that can say it passes it on (the page's
+// canvas); one that shows only pixels ignores it.
+// NOLINTNEXTLINE(readability-redundant-declaration): graph.h declares it too, for the programs
+void describe(const Description& drawn);
 
 }  // namespace graph
 

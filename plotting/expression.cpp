@@ -101,6 +101,7 @@ constexpr int max_stack = 3 * max_depth + 8;  // each level holds a sum, a produ
 struct Program {
     int size = 0;  // none compiled: 0
     Instruction code[max_code];
+    std::string written;  // the expression as the user wrote it
 };
 Program pending[slots];  // compiled while the data are read
 Program live[slots];     // what the descriptors sample: the data read last in full
@@ -400,6 +401,7 @@ Real sample(Real X) {
 
 Error compile(int k, const Line& line, const Field& field) {
     pending[k].size = 0;
+    pending[k].written = std::string(field.text);
     std::vector<Token> tokens;
     if (Error e = tokens_of(line, field, tokens)) return e;
     return Parser(line, field, tokens, pending[k]).compile();
@@ -419,6 +421,8 @@ void use_compiled(int count) {
         pending[k].size = 0;
     }
 }
+
+std::string_view written(int k) { return live[k].written; }
 
 Real (*function(int k))(Real) {
     static constexpr Real (*samplers[slots])(Real) = {sample<0>, sample<1>, sample<2>, sample<3>};

@@ -3,6 +3,8 @@
 // with the run-time error of that fault (207 invalid operation, 200 division by zero).
 #pragma once
 
+#include <string_view>
+
 #include "platform/data_text.h"
 #include "plotting/table.h"
 
@@ -20,6 +22,9 @@ void use_compiled(int count);
 // Slot k's function at x without stopping the program: NaN where it has no value, infinite where
 // it grows beyond every Real (for checks that must not end the run).
 Real quiet_value(int k, Real x);
+
+// Slot k's expression as the user wrote it, for the picture's description.
+std::string_view written(int k);
 
 // The function of slot k, for a descriptor's FV.
 Real (*function(int k))(Real);

@@ -123,7 +123,7 @@ ${handoutMarkup}
 <button id="step-end" type="button" title="A futás végéhez" aria-label="Végére">»</button>
 </div>
 <p id="status" role="status">A program indul.</p>
-<div id="tools">
+<div id="tools">${screen.markup.bar ? `\n${screen.markup.bar}` : ''}
 <button id="data-toggle" type="button" aria-expanded="false" aria-controls="own-data">Saját adatok</button>
 <button id="print" type="button" title="Az egész futás kinyomtatva (vagy PDF-be mentve)">Nyomtatás</button>
 <button id="scheme" type="button" aria-pressed="false" title="Sötét szöveg fehér alapon, világos teremhez">Világos</button>

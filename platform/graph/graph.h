@@ -58,6 +58,24 @@ void SetTextJustify(Word horizontal, Word vertical);
 Word TextHeight(cp437::Text text);
 void OutTextXY(Integer x, Integer y, cp437::Text text);  // in the current colour
 
+// The picture in words: what a program has just drawn into a panel, as it knows it, for a window
+// that can say it (the page's text alternative and its sound); a window that shows only pixels
+// ignores it. It changes nothing drawn.
+enum class Shows { points, polyline, bars, axes };  // what the panel was drawn with
+struct Description {
+    std::string_view function;  // the function in words, UTF-8, without an article ("szinuszfüggvény")
+    cp437::Text title;          // the stage's title as the picture writes it
+    int panel;                  // the panel drawn into, from 1
+    int panels;                 // how many panels the screen has
+    Shows shows;
+    double from, to, step;      // the interval sampled, with its step
+    double lowest, highest;     // the y-range the panel is scaled to
+    int samples;                // the table: x[0 .. samples) and y[0 .. samples)
+    const double* x;
+    const double* y;
+};
+void describe(const Description& drawn);  // valid only during the call
+
 }  // namespace graph
 
 namespace wincrt {

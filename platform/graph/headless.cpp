@@ -1,11 +1,12 @@
 // The headless window: no window, keys from a script, the picture kept in memory, for the tests,
 // the pictures of the programs and the template target. Everything runs on the program's thread.
 // Cannot: show the picture or read a key typed (once the script is used up, every wait ends at
-// once with Enter).
+// once with Enter). The picture's descriptions are kept for the tests to read.
 // Needs: nothing beyond the drawing core.
 #include "platform/graph/headless.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/graph/core.h"
 #include "platform/graph/graph.h"
@@ -18,6 +19,7 @@ std::string script;            // the keys still to come
 std::size_t next_key = 0;      // index into script
 int waits = 0;                 // ReadKey calls so far
 void (*wait_hook)(int) = nullptr;
+std::vector<headless::Described> described;  // since the reset, for the tests to read
 
 }  // namespace
 
@@ -30,6 +32,11 @@ int run_program(void (*main_procedure)()) {
 void backend::open_window() {}
 void backend::close_window() {}
 
+void describe(const Description& d) {
+    described.push_back({std::string(d.function), std::string(d.title.bytes()), d.panel, d.panels, d.shows, d.from, d.to,
+                         d.step, d.lowest, d.highest, {d.x, d.x + d.samples}, {d.y, d.y + d.samples}});
+}
+
 namespace headless {
 
 void queue_keys(std::string_view keys) { script.append(keys); }
@@ -41,7 +48,10 @@ void reset() {
     next_key = 0;
     waits = 0;
     wait_hook = nullptr;
+    described.clear();
 }
+
+const std::vector<Described>& descriptions() { return described; }
 
 const std::uint8_t* framebuffer() { return core::pixels(); }
 std::uint8_t pixel(int x, int y) { return core::pixels()[y * width + x]; }

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/graph/core.h"
+#include "platform/graph/graph.h"
 
 namespace graph::headless {
 
@@ -27,8 +30,21 @@ void queue_keys(std::string_view keys);
 void on_wait(void (*hook)(int wait_number));
 int wait_count();  // the waits so far
 
-// Forgets the key script, the wait count and the hook (one test must not leak into the next).
+// Forgets the key script, the wait count, the hook and the descriptions (one test must not leak
+// into the next).
 void reset();
+
+// The picture in words: each description the program gave since the reset, in order, copied.
+struct Described {
+    std::string function;  // UTF-8
+    std::string title;     // CP437, as drawn
+    int panel;
+    int panels;
+    Shows shows;
+    double from, to, step, lowest, highest;
+    std::vector<double> x, y;
+};
+const std::vector<Described>& descriptions();
 
 // The picture: width × height colour numbers 0..15, row by row from the top left.
 const std::uint8_t* framebuffer();

@@ -351,6 +351,9 @@ void backend::open_window() {
 
 void backend::close_window() { push(close_request); }
 
+// The window shows the picture only; its words are the page's.
+void describe(const Description&) {}
+
 }  // namespace graph
 
 namespace wincrt {

@@ -25,15 +25,21 @@ namespace {
 // The picture's generation on the canvas: 0, none yet (InitGraph's clearing makes the first 1).
 unsigned long shown_generation = 0;
 
+// A text of the picture (at most 255 characters) in UTF-8, for the page.
+struct Utf8 {
+    explicit Utf8(cp437::Text text) {
+        for (char byte : text.bytes().substr(0, 255)) length += cp437::to_utf8(static_cast<unsigned char>(byte), bytes + length);
+    }
+    std::string_view view() const { return {bytes, length}; }
+    char bytes[255 * 3 + 1];  // three bytes a character at most, and room for to_utf8's fourth
+    std::size_t length = 0;
+};
+
 // The picture's texts in words, for the canvas's text alternative.
 void tell_captions() {
     core::Caption captions[core::max_captions];
-    for (int i = 0, n = core::captions(captions); i < n; ++i) {
-        char utf8[255 * 3 + 1];  // three bytes a character at most, and room for to_utf8's fourth
-        std::size_t length = 0;
-        for (char byte : captions[i].text) length += cp437::to_utf8(static_cast<unsigned char>(byte), utf8 + length);
-        page::caption({utf8, length}, captions[i].whole_screen, captions[i].drawn_into);
-    }
+    for (int i = 0, n = core::captions(captions); i < n; ++i)
+        page::caption(Utf8(captions[i].text).view(), captions[i].whole_screen, captions[i].drawn_into);
 }
 
 void show() {
@@ -92,6 +98,8 @@ void backend::open_window() {
     page::open_window(core::width, core::height, keys_json.text());
 }
 void backend::close_window() { page::close_window(); }
+
+void describe(const Description& drawn) { page::describe(drawn, Utf8(drawn.title).view()); }
 
 }  // namespace graph
 

@@ -4,6 +4,8 @@
 
 #include <emscripten.h>
 
+#include "platform/graph/graph.h"
+
 EM_JS(void, web_output, (int fd, const char* data, int length), {
     Module["page"].output(fd, HEAPU8.slice(data, data + length));
 });
@@ -28,6 +30,15 @@ EM_JS(void, web_close_window, (), { Module["page"].closeWindow(); });
 EM_JS(void, web_caption, (const char* text, int length, int whole_screen, int drawn_into), {
     Module["page"].caption(new TextDecoder().decode(HEAPU8.subarray(text, text + length)), !!whole_screen, !!drawn_into);
 });
+EM_JS(void, web_describe, (const char* name, int name_length, const char* title, int title_length, int panel, int panels,
+                          int shows, double from, double to, double step, double lowest, double highest,
+                          const double* x, const double* y, int samples), {
+    const text = (at, length) => new TextDecoder().decode(HEAPU8.subarray(at, at + length));
+    const numbers = (at) => HEAPF64.slice(at >> 3, (at >> 3) + samples);
+    Module["page"].describe({ name: text(name, name_length), title: text(title, title_length), panel, panels,
+                              shows: ["points", "polyline", "bars", "axes"][shows], from, to, step, lowest, highest,
+                              x: numbers(x), y: numbers(y) });
+});
 EM_JS(void, web_show_picture, (const std::uint8_t* pixels, int size, const std::uint32_t* colours, int count), {
     Module["page"].showPicture(HEAPU8.subarray(pixels, pixels + size), HEAPU32.slice(colours >> 2, (colours >> 2) + count));
 });
@@ -46,6 +57,10 @@ void open_window(int width, int height, std::string_view keys) {
 void close_window() { web_close_window(); }
 void caption(std::string_view text, bool whole_screen, bool drawn_into) {
     web_caption(text.data(), int(text.size()), whole_screen, drawn_into);
+}
+void describe(const graph::Description& d, std::string_view title) {
+    web_describe(d.function.data(), int(d.function.size()), title.data(), int(title.size()), d.panel, d.panels,
+                 int(d.shows), d.from, d.to, d.step, d.lowest, d.highest, d.x, d.y, d.samples);
 }
 void show_picture(const std::uint8_t* pixels, int size, const std::uint32_t* colours, int count) {
     web_show_picture(pixels, size, colours, count);

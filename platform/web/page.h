@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
+namespace graph {
+struct Description;  // platform/graph/graph.h
+}
+
 namespace page {
 
 // Bytes written to standard output (fd 1) or standard error (fd 2).
@@ -27,6 +31,8 @@ void open_window(int width, int height, std::string_view keys_json);
 void close_window();
 // A text drawn on the picture coming next (UTF-8): a title or not, its panel drawn into or not.
 void caption(std::string_view text, bool whole_screen, bool drawn_into);
+// What the program has just drawn into a panel, in words (its title given here in UTF-8).
+void describe(const graph::Description& drawn, std::string_view title);
 // The picture: size colour numbers, and the palette's count colours as 0xRRGGBB.
 void show_picture(const std::uint8_t* pixels, int size, const std::uint32_t* colours, int count);
 

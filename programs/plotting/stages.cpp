@@ -1,8 +1,11 @@
 #include "programs/plotting/stages.h"
 
+#include <string>
+
 #include "platform/cp437.h"
 #include "platform/graph/graph.h"
 #include "programs/common/command_line.h"
+#include "plotting/expression.h"
 #include "plotting/plots.h"
 #include "plotting/table.h"
 
@@ -18,25 +21,44 @@ struct Stage {
     cp437::Text title;
     const TEGYVALTOZOSFV& descriptor;
     Real step;
+    std::string_view function;  // in words, for the picture's description
 };
 
 const Stage STAGES[] = {
-    {"Sin fv", SINFV, 0.1},
-    {"Cos fv", COSFV, 0.1},
-    {"Négyzetgyök fv"_cp437, GYOKFV, 1},
-    {"Konstans fv", KONSFV, 1},
+    {"Sin fv", SINFV, 0.1, "szinuszfüggvény"},
+    {"Cos fv", COSFV, 0.1, "koszinuszfüggvény"},
+    {"Négyzetgyök fv"_cp437, GYOKFV, 1, "négyzetgyökfüggvény"},
+    {"Konstans fv", KONSFV, 1, "konstans függvény (3)"},
 };
 
 UserStages user_stages;  // the user's functions, read before the window opens
+
+// Tells the window what panel I now shows, for a window that can say it in words or sound.
+void describe(const Stage& stage, Integer I, graph::Shows shows) {
+    const TEGYVALTOZOSFV& F = stage.descriptor;
+    graph::describe({
+        .function = stage.function,
+        .title = program.fixed_title.empty() ? stage.title : program.fixed_title,  // as INIC writes it
+        .panel = I,
+        .panels = 4,
+        .shows = program.plots_samples ? shows : graph::Shows::axes,
+        .from = F.TOL, .to = F.IG, .step = stage.step,
+        .lowest = FT.MINY, .highest = FT.MAXY,
+        .samples = FT.N, .x = &FT.X[1], .y = &FT.Y[1],
+    });
+}
 
 void draw(const Stage& stage) {
     INIC(stage.title);
     FELTOLT(stage.descriptor, stage.step, FT);
     KIRAJZOLP(A[1], FT);
+    describe(stage, 1, graph::Shows::points);
     C = wincrt::ReadKey();
     KIRAJZOLSZ(A[2], FT);
+    describe(stage, 2, graph::Shows::polyline);
     C = wincrt::ReadKey();
     KIRAJZOLT(A[3], FT);
+    describe(stage, 3, graph::Shows::bars);
     C = wincrt::ReadKey();
     graph::CloseGraph();
 }
@@ -68,7 +90,8 @@ void run(const Settings& settings, const UserStages* own) {
     }
     for (int k = 0; k < own->count; ++k) {
         const UserStage& stage = own->stage[k];
-        draw({stage.title, stage.descriptor, stage.step});
+        const std::string function = std::string(expression::written(k)) + " függvény";
+        draw({stage.title, stage.descriptor, stage.step, function});
     }
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/graph/headless.h"
 #include "plotting/read_functions.h"
 #include "tests/plotting/panel_pixels.h"
 #include "tests/support/program_screens.h"
@@ -193,6 +194,32 @@ TEST(OwnFunction, AnAxisFarOutsideThePanelIsClippedAsOneJustOutside) {
             ASSERT_EQ(near_screens.size(), 3u);
             for (std::size_t wait = 0; wait < 3; ++wait) EXPECT_TRUE(far_screens[wait] == near_screens[wait]) << "wait " << wait + 1;
         }
+    }
+}
+
+// The description of an own function: the expression as written, the title, and the table over
+// its own interval, step and range; the samples above the range are still in it (x = ±2 gives 3).
+std::vector<graph::headless::Described> described;
+
+void keep_description(int) { described.push_back(graph::headless::descriptions().back()); }
+
+TEST(OwnFunction, IsDescribedAsWritten) {
+    plotting::UserStages own;
+    ASSERT_FALSE(plotting::read_functions("x^2 - 1; -2; 2; 0,5; -1; 2; Parabola\n", own));
+    described.clear();
+    run_headless(quadplot_settings, keep_description, &own);
+    ASSERT_EQ(described.size(), 3u);
+    const std::vector<double> x = {-2, -1.5, -1, -0.5, 0, 0.5, 1, 1.5, 2};
+    for (int panel = 1; panel <= 3; ++panel) {
+        const graph::headless::Described& d = described[panel - 1];
+        EXPECT_EQ(d.function, "x^2 - 1 függvény");
+        EXPECT_EQ(d.title, "Parabola");
+        EXPECT_EQ(d.panel, panel);
+        EXPECT_EQ(std::vector<double>({d.from, d.to, d.step, d.lowest, d.highest}), std::vector<double>({-2, 2, 0.5, -1, 2}));
+        EXPECT_EQ(d.x, x);
+        std::vector<double> y;
+        for (double v : x) y.push_back(v * v - 1);
+        EXPECT_EQ(d.y, y);
     }
 }
 

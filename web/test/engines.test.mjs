@@ -91,6 +91,73 @@ test('a listed program\'s missing expected file fails the test, naming the file 
   });
 });
 
+// quadplot's four stages as the program's settings give them: the function in words, the title
+// the picture writes, the interval and step as Hungarian writes them, the samples (from the start,
+// a step apart, up to the end), the y-range.
+const plotStages = [
+  { words: 'a szinuszfüggvény', title: 'Sin fv', from: -Math.PI, to: Math.PI, step: 0.1, n: 63, range: [-1, 1], f: Math.sin },
+  { words: 'a koszinuszfüggvény', title: 'Cos fv', from: -Math.PI, to: Math.PI, step: 0.1, n: 63, range: [-1, 1], f: Math.cos },
+  { words: 'a négyzetgyökfüggvény', title: 'Négyzetgyök fv', from: 0, to: 100, step: 1, n: 101, range: [0, 10], f: Math.sqrt },
+  { words: 'a konstans függvény (3)', title: 'Konstans fv', from: -75, to: 75, step: 1, n: 151, range: [-1, 10], f: () => 3 },
+].map((s) => ({ ...s, y: Array.from({ length: s.n }, (_, k) => s.f(s.from + k * s.step)) }));
+const hungarian = { [-Math.PI]: '−3,14', [Math.PI]: '3,14', 0.1: '0,1', [-75]: '−75', [-1]: '−1' };
+const spoken = (value) => hungarian[value] ?? String(value);
+const panelWords = ['a mintavételezett pontok', 'a pontokon átmenő töröttvonal', 'oszlopok a pontoktól a vízszintes tengelyig'];
+
+// A stage in words: its function, its title, its table, and its samples outside the range.
+function stageWords(s) {
+  const [low, high] = s.range;
+  const outside = s.y.filter((y) => y < low || y > high).length;
+  return `${s.words} (a kép címe: „${s.title}”). x-intervallum: ${spoken(s.from)} és ${spoken(s.to)} között, ` +
+    `lépésköz ${spoken(s.step)}, ${s.n} mintapont. y-tartomány: ${spoken(low)} és ${spoken(high)} között; ` +
+    `${outside === 0 ? 'minden mintapont a tartományon belül van' : `${outside} mintapont a tartományon kívül esik`}.`;
+}
+
+// Renders a sound in the page and finds its parts apart: the stretches of sound between silences
+// of 2 ms or more, each with its length and its pitch (from its rising zero crossings). Samples
+// given: they are played as the screen plays a panel, range [low, high]; none: what the page
+// has scheduled on the audio context it made last (an OfflineAudioContext put in its place).
+async function renderedTrace(samples) {
+  let context = window.lastAudio;
+  if (samples) {
+    context = new OfflineAudioContext(1, 44100 * 4, 44100);
+    PictureSound.play(context, samples);
+  }
+  const data = (await context.startRendering()).getChannelData(0);
+  const rate = context.sampleRate;
+  const parts = [];
+  let begin = -1;
+  let last = -1;
+  const close = () => {
+    const rising = [];
+    for (let i = begin + 1; i <= last; ++i) if (data[i - 1] < 0 && data[i] >= 0) rising.push(i - 1 + data[i - 1] / (data[i - 1] - data[i]));
+    parts.push({ seconds: (last - begin + 1) / rate, pitch: rising.length > 1 ? (rising.length - 1) * rate / (rising.at(-1) - rising[0]) : 0 });
+    begin = -1;
+  };
+  for (let i = 0; i < data.length; ++i) {
+    if (Math.abs(data[i]) > 1e-4) {
+      if (begin < 0) begin = i;
+      last = i;
+    } else if (begin >= 0 && i - last > rate * 0.002) close();
+  }
+  if (begin >= 0) close();
+  return parts;
+}
+
+// The trace follows the samples: a tone for each sample in range, a click (under 10 ms) for each
+// outside it, in order; wherever two samples' y differ by a fiftieth of the range, their pitches
+// differ the same way.
+function assertTrace(parts, y, [low, high], where) {
+  const kinds = parts.map((p) => (p.seconds < 0.01 ? 'click' : 'tone'));
+  assert.deepEqual(kinds, y.map((v) => (v < low || v > high ? 'click' : 'tone')), `${where}: a tone or a click a sample`);
+  for (let i = 0; i < y.length; ++i) {
+    for (let j = 0; j < y.length; ++j) {
+      if (kinds[i] !== 'tone' || kinds[j] !== 'tone' || y[i] - y[j] < (high - low) / 50) continue;
+      assert.ok(parts[i].pitch > parts[j].pitch, `${where}: sample ${i + 1} (y ${y[i]}) above sample ${j + 1} (y ${y[j]}): ${parts[i].pitch} Hz, ${parts[j].pitch} Hz`);
+    }
+  }
+}
+
 for (const engineName of chosenEngines()) {
   describe(engineName, () => {
     let engine;
@@ -229,6 +296,51 @@ for (const engineName of chosenEngines()) {
           assert.deepEqual(await engine.screenLines(), screenLinesOf(expected[name].whole), `${where}, 40 Spaces: the whole run on screen`);
         }
       }
+    });
+
+    test(`${engineName}: quadplot's picture in words at every wait, each panel added announced once, its curve heard`, async () => {
+      await engine.open('quadplot');
+      assert.equal(await engine.untilWaiting(), true);
+      await engine.call(() => {
+        const news = document.getElementById('picture-news');
+        window.heard = [];
+        new MutationObserver(() => { if (news.textContent) window.heard.push(news.textContent); }).observe(news, { childList: true, characterData: true, subtree: true });
+      });
+      const expectedNews = [];
+      for (let wait = 1; wait <= 12; ++wait) {
+        const s = plotStages[Math.floor((wait - 1) / 3)];
+        const drawn = (wait - 1) % 3 + 1;
+        const panels = [1, 2, 3].map((p) => `${p}. ábra: ${p <= drawn ? panelWords[p - 1] : 'üres'}.`)
+          .concat('4. panel: üres.').join(' ');
+        const added = `${drawn}. ábra: ${panelWords[drawn - 1]}.`;
+        if (wait > 1) expectedNews.push(drawn === 1 ? `Új szakasz: ${stageWords(s)} ${added}` : added);
+        const seen = await engine.call(() => ({
+          label: document.getElementById('screen').getAttribute('aria-label'),
+          listen: !document.getElementById('listen').disabled,
+        }));
+        assert.equal(seen.label, `quadplot képe: ${stageWords(s)} ${panels}`, `${engineName}, wait ${wait}: the text alternative`);
+        assert.equal(seen.listen, true, `${engineName}, wait ${wait}: the curve can be heard`);
+        if (wait === 1) {
+          // The sine's points, from the button, on an OfflineAudioContext in place of the page's.
+          await engine.call(() => {
+            window.AudioContext = class extends OfflineAudioContext {
+              constructor() { super(1, 44100 * 8, 44100); window.lastAudio = this; }
+            };
+          });
+          await engine.click('listen');
+          assert.equal(await engine.call(() => document.getElementById('listen').getAttribute('aria-pressed')), 'true');
+          assertTrace(await engine.call(renderedTrace), s.y, s.range, `${engineName}, the sine's trace`);
+          await engine.click('listen');
+          assert.equal(await engine.call(() => document.getElementById('listen').getAttribute('aria-pressed')), 'false', 'pressed again, it stops');
+        }
+        await engine.press('x');
+      }
+      assert.equal(await engine.untilWaiting(), false);
+      assert.deepEqual(await engine.call(() => window.heard), expectedNews, `${engineName}: each panel added heard once, in order`);
+      // Samples outside the range: a click each, the rest still in order of pitch.
+      const y = [0, 2, -1, 0.5, 5, 1, 0.25, -0.5];
+      assertTrace(await engine.call(renderedTrace, { y, lowest: 0, highest: 1 }), y, [0, 1], `${engineName}, samples outside the range`);
+      assert.deepEqual(await engine.errors(), []);
     });
 
     test(`${engineName}: the page's errors are caught: thrown, rejected, written to the console; a failing verb names the engine`, async () => {

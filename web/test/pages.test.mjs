@@ -1,7 +1,7 @@
 // The page around the program, in Chromium (engines.test.mjs runs every page's pictures,
 // transcripts, keys, saves and restarts in each engine): a run-time error's report, a character
-// typed beyond ASCII, a page hidden behind another tab, and the picture at a large screen's whole
-// scales.
+// typed beyond ASCII, a page hidden behind another tab, the picture at a large screen's whole
+// scales, and the picture's words for a function of the user's.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -109,6 +109,60 @@ describe('the page around the program', () => {
     await engine.press('x');
     await engine.untilWaiting();
     assertPicture(await engine.pixels(), name, 3, `${name}, wait 3`);
+  });
+
+  test('the picture in words: an own function as written, numbers as Hungarian writes them, the samples outside the range by their x', async () => {
+    await open('quadplot');
+    const parabola = { x: [-2, -1.5, -1, -0.5, 0, 0.5, 1, 1.5, 2], range: [-1, 2] };
+    parabola.y = parabola.x.map((x) => x * x - 1);
+    const narrow = { x: Array.from({ length: 21 }, (_, k) => k / 2 - 5), range: [-0.5, 0.25] };
+    narrow.y = narrow.x.map((x) => Math.sin(x));
+    const numbers = [[0, '0'], [-0, '0'], [0.1, '0,1'], [-Math.PI, '−3,14'], [100, '100'], [2.5, '2,5'], [0.999, '1'],
+      [-0.004, '−0,004'], [0.00123, '0,0012'], [1e-9, '0,000000001'], [-1234.567, '−1234,57'], [-0.001, '−0,001']];
+    const articles = [['szinuszfüggvény', 'a'], ['x^2 - 1 függvény', 'az'], ['sin(x) függvény', 'a'], ['exp(x) függvény', 'az'],
+      ['1/x függvény', 'az'], ['10*x függvény', 'a'], ['1000*x függvény', 'az'], ['5*x függvény', 'az'], ['2*x függvény', 'a'],
+      ['(x + 1)^2 függvény', 'az'], ['ln(x) függvény', 'az'], ['log10(x) függvény', 'a'], ['abs(x) függvény', 'az'], ['pi*x függvény', 'a']];
+    const words = await engine.call((parabola, narrow, numbers, articles) => {
+      const table = (t) => ({ x: t.x, y: t.y, lowest: t.range[0], highest: t.range[1] });
+      const own = { name: 'x^2 - 1 függvény', title: 'Parabola', panels: 4, from: -2, to: 2, step: 0.5, ...table(parabola) };
+      return {
+        picture: PictureWords.picture('quadplot', [, { ...own, panel: 1, shows: 'points' }, { ...own, panel: 2, shows: 'polyline' }]),
+        added: PictureWords.added({ ...own, panel: 2, shows: 'polyline' }),
+        narrow: PictureWords.outside(table(narrow)),
+        numbers: numbers.map(([n]) => PictureWords.number(n)),
+        articles: articles.map(([w]) => PictureWords.article(w)),
+      };
+    }, parabola, narrow, numbers, articles);
+    // The samples outside, worked out here: x = ±2 give 3, above the range.
+    const outside = (t) => t.x.filter((_, i) => t.y[i] < t.range[0] || t.y[i] > t.range[1])
+      .map((x) => ({ x, above: t.y[t.x.indexOf(x)] > t.range[1] }));
+    const said = (o) => `x = ${String(o.x).replace('-', '−').replace('.', ',')} (${o.above ? 'fölötte' : 'alatta'})`;
+    const parabolaOut = outside(parabola);
+    assert.equal(parabolaOut.length, 2);
+    assert.equal(words.picture, 'quadplot képe: az x^2 - 1 függvény (a kép címe: „Parabola”). x-intervallum: −2 és 2 között, ' +
+      'lépésköz 0,5, 9 mintapont. y-tartomány: −1 és 2 között; ' +
+      `2 mintapont a tartományon kívül esik: ${parabolaOut.map(said).join('; ')}. ` +
+      '1. ábra: a mintavételezett pontok. 2. ábra: a pontokon átmenő töröttvonal. 3. ábra: üres. 4. ábra: üres.');
+    assert.equal(words.added, '2. ábra: a pontokon átmenő töröttvonal.');
+    const narrowOut = outside(narrow);
+    assert.ok(narrowOut.length > 8);
+    assert.equal(words.narrow, `${narrowOut.length} mintapont a tartományon kívül esik: ` +
+      `${narrowOut.slice(0, 8).map(said).join('; ')}; és még ${narrowOut.length - 8}`, 'the first eight named, the rest counted');
+    assert.deepEqual(words.numbers, numbers.map(([, text]) => text));
+    assert.deepEqual(words.articles, articles.map(([w, a]) => `${a} ${w}`));
+  });
+
+  test('quadsketch, which draws the axes alone, says so, and has no curve to play', async () => {
+    await open('quadsketch');
+    const seen = await engine.call(() => ({
+      label: document.getElementById('screen').getAttribute('aria-label'),
+      listen: document.getElementById('listen').disabled,
+    }));
+    assert.equal(seen.label, 'quadsketch képe: a szinuszfüggvény (a kép címe: „Rajzoló program”). x-intervallum: −3,14 és 3,14 között, ' +
+      'lépésköz 0,1, 63 mintapont. y-tartomány: −1 és 1 között; a mintapontok nincsenek kirajzolva. ' +
+      '1. ábra: csak a koordinátatengelyek, a táblázat méretezése szerint. 2. ábra: üres. 3. ábra: üres. ' +
+      '4. panel: üres.');
+    assert.equal(seen.listen, true, 'the button is disabled');
   });
 
   test('resized during a wait, the canvas fills the page at a whole scale, centred, and shows the same picture', async () => {

@@ -306,18 +306,19 @@ describe('with a screen reader', () => {
     assert.ok(second.length > 0);
   });
 
-  test('the picture has a text alternative: its title, and which panels have been drawn', async () => {
-    // "NAME képe. TITLE. PANEL: rajz van benne; PANEL: üres; …": the title and each panel's label
-    // are the texts the program drew; whether a panel has been drawn into is the page's word.
+  test('the picture has a text alternative: its function, its title, and which panels have been drawn', async () => {
+    // "NAME képe: the function (a kép címe: „TITLE”). its table … 1. ábra: what it shows. 2. ábra: üres. …",
+    // as assistive technology gets it.
     const alternative = async (name) => {
       const text = (await engine.accessibilityTree()).find((n) => n.role === 'image').name;
-      const parts = new RegExp(`^${name} képe\\. (.+?)\\. ((?:[^;]+: (?:rajz van benne|üres)(?:; |\\.$))+)$`).exec(text);
+      const parts = new RegExp(`^${name} képe: (.+?) \\(a kép címe: „(.+?)”\\)\\. .+?((?: ?\\d\\. (?:ábra|panel): [^.]+\\.)+)$`).exec(text);
       assert.ok(parts, `${name}: ${text}`);
-      const panels = parts[2].slice(0, -1).split('; ').map((panel) => /^(.+): (rajz van benne|üres)$/.exec(panel));
-      return { title: parts[1], labels: panels.map((p) => p[1]), drawn: panels.map((p) => p[2] === 'rajz van benne') };
+      const panels = [...parts[3].matchAll(/(\d)\. (?:ábra|panel): ([^.]+)\./g)];
+      assert.deepEqual(panels.map((p) => Number(p[1])), [1, 2, 3, 4], text);
+      return { function: parts[1], title: parts[2], drawn: panels.map((p) => p[2] !== 'üres') };
     };
     // quadplot draws a stage's three panels one a wait, leaves its fourth empty, and begins the
-    // next stage, of another title, at the fourth wait.
+    // next stage, of another function and title, at the fourth wait.
     await openProgram('quadplot');
     const first = await alternative('quadplot');
     assert.deepEqual(first.drawn, [true, false, false, false], JSON.stringify(first));
@@ -325,11 +326,12 @@ describe('with a screen reader', () => {
     await engine.press('x');
     await engine.untilWaiting();
     const third = await alternative('quadplot');
-    assert.deepEqual([third.title, third.labels, third.drawn], [first.title, first.labels, [true, true, true, false]]);
+    assert.deepEqual([third.function, third.title, third.drawn], [first.function, first.title, [true, true, true, false]]);
     await engine.press('x');
     await engine.untilWaiting();
     const next = await alternative('quadplot');
     assert.notEqual(next.title, first.title, 'the next stage');
+    assert.notEqual(next.function, first.function, 'the next stage');
     assert.deepEqual(next.drawn.slice(0, 2), [true, false], JSON.stringify(next));
 
     await openProgram('quadsketch');
