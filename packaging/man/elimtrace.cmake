@@ -39,11 +39,14 @@ first equation that does not).
 The next key ends the program.
 .PP
 Numbers are shown rounded to two decimals.
-When the matrix is singular, with nothing but zeros left for the pivot in some column,
-the program says
+When the matrix is singular, the program says
 \(lqAz együtthatómátrix szinguláris.\(rq (the matrix is singular) instead of the
 solution, and ends at the next key; the fixed system is not singular, but a system of a data
 file may be.
+Whether it is, the program decides exactly, from the numbers as the file writes them
+(0,1 is one tenth), not from their rounded values: a singular system is called so even where
+rounding would leave a tiny pivot, and one that is merely close to singular is solved.
+The trace then goes up to the first column that has no pivot.
 ]=])
 
 set(DATA [=[

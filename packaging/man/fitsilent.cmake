@@ -76,15 +76,14 @@ A "parabolák a pontokon átmennek" állítás teljesül 0.000000001\-pontosság
 .EE
 .RE
 .PP
-Points through which the chain cannot pass, such as two points at one x, make the matrix
-singular.
-Through four points, whatever they are, a closed chain has no single solution: the slopes of
-a parabola at two of its points add up to twice the slope of the chord between them, so with
-three parabolas the points alone fix the sum of the slopes at the chain's two ends, which the
-closing condition asks to be 0.
-The matrix is then singular, but rounding mostly leaves a tiny number where the elimination
-should find 0 for a pivot; the program then lists huge coefficients that mean nothing, and
-both verdicts say \(lqNem OK:\(rq.
+Points through which the chain cannot pass make the matrix singular: two neighbouring points
+at one x, or any four points.
+Through four points a closed chain has no single solution: the slopes of a parabola at two
+of its points add up to twice the slope of the chord between them, so with three parabolas
+the points alone fix the sum of the slopes at the chain's two ends, which the closing
+condition asks to be 0.
+The program sees this from the points, before any elimination, and says
+\(lqAz együtthatómátrix szinguláris.\(rq instead of the coefficients.
 Four points are therefore of no use to
 .BR fitsilent ;
 .BR fittrace (1)

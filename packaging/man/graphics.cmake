@@ -158,11 +158,9 @@ positive, asin or acos beyond \-1 and 1), and with error 200 where its value is 
 (1/x at 0, exp(x) beyond about 709).
 The explanation says what failed and at which x, such as
 \(lqnegatív szám négyzetgyöke\(rq (the square root of a negative number).
-A table of one sample (an interval whose end is its start, or a step longer than the
-interval) stops the program with error 200 when its panels are scaled, and a sample that lies
-very far outside the y\-range, beyond some 150 times its height, with error 201, when its place
-on the screen no longer fits into 16 bits.
-These come from the data: the fixed example meets none of them.
+These come from the data: the fixed example meets neither.
+A sample outside the y\-range, however far, is cut away at the panel's edge as any other,
+and the polyline leaves the panel towards it with its true slope.
 ]=])
 
 # EXIT STATUS, after the paragraph on reporting a run-time error.
