@@ -5,7 +5,8 @@
 //   every file in the zip named; the pages the web zip's, byte for byte.
 // - Its pages in each of the three engines, served over HTTP to a platform's page that gives them
 //   the API through scorm-again's SCORM 1.2 run-time (as platforms do, in a window above the
-//   page's frame: the parent, or the parent's parent), recording every call and the run-time's
+//   page's frame: the parent, or the parent's parent; or in the window that opened the page's
+//   window), recording every call and the run-time's
 //   last error after it: each page finds the API, initialises and says "incomplete" when it opens,
 //   "completed" only once its run has ended (and keeps it over a restart), and commits and
 //   finishes when it is left; the run-time refuses none of its calls.
@@ -59,15 +60,18 @@ for (const name of ['LMSInitialize', 'LMSFinish', 'LMSGetValue', 'LMSSetValue', 
   };
 }
 window.runtime = runtime;
-// The innermost frame's window: the activity's page.
+// The activity's page: the innermost frame's window, or the window of its own it was opened in.
 window.activity = () => {
+  if (window.popup) return window.popup;
   let win = window;
   while (win.document.getElementById('activity')) win = win.document.getElementById('activity').contentWindow;
   return win;
 };
 </script></head>
-<body><iframe id="activity" title="activity" style="width: 1024px; height: 700px"
-  src="${depth > 1 ? `/frame?page=${page}&depth=${depth - 1}` : `/package/${page}.html`}"></iframe></body></html>`;
+<body>${depth === 0
+    ? `<button id="open" type="button" onclick="window.popup = window.open('/package/${page}.html', 'activity', 'width=1024,height=700')">open</button>`
+    : `<iframe id="activity" title="activity" style="width: 1024px; height: 700px"
+  src="${depth > 1 ? `/frame?page=${page}&depth=${depth - 1}` : `/package/${page}.html`}"></iframe>`}</body></html>`;
 const framePage = (page, depth) => `<!doctype html><html lang="hu"><head><meta charset="utf-8"><title>frame</title></head>
 <body><iframe id="activity" title="activity" style="width: 1000px; height: 680px"
   src="${depth > 1 ? `/frame?page=${page}&depth=${depth - 1}` : `/package/${page}.html`}"></iframe></body></html>`;
@@ -171,6 +175,9 @@ describe('the SCORM package', () => {
 const inPlatform = {
   // Presses the page's key button at each wait until the run ends; the calls made before the end.
   runToEnd: async () => {
+    for (let i = 0; i < 400 && window.activity().document.readyState !== 'complete'; i += 1) {
+      await new Promise((r) => setTimeout(r, 25));
+    }
     const frame = window.activity();
     const settled = () => frame.program && (frame.program.waiting() || frame.program.ended());
     const until = async (ready) => {
@@ -194,9 +201,11 @@ const inPlatform = {
     for (let i = 0; i < 400 && !frame.program.waiting(); i += 1) await new Promise((r) => setTimeout(r, 25));
     return frame.program.waiting();
   },
-  // Leaves the page, as the platform does when the student goes on: the frame is navigated away.
+  // Leaves the page, as the platform does when the student goes on: the frame is navigated away,
+  // or the window closed.
   leave: async () => {
-    document.getElementById('activity').src = 'about:blank';
+    if (window.popup) window.popup.close();
+    else document.getElementById('activity').src = 'about:blank';
     for (let i = 0; i < 400 && !window.calls.some((c) => c.name === 'LMSFinish'); i += 1) {
       await new Promise((r) => setTimeout(r, 25));
     }
@@ -213,10 +222,14 @@ for (const engineName of chosenEngines()) {
     before(async () => { engine = await start(engineName); });
     after(async () => { await engine?.close(); });
 
+    // Where the API is found: in the frame's parent, its parent's parent, or the window that opened
+    // the page's window.
+    const where = ['in a frame of the platform\'s page', 'two frames down', 'in a window the platform\'s page opened'];
     for (const [index, { name }] of programs.entries()) {
-      const depth = index % 2 === 0 ? 1 : 2; // the API in the frame's parent, or its parent's parent
-      test(`${name}, ${depth === 1 ? 'in a frame of the platform\'s page' : 'two frames down'}, reports its opening, its end and its leaving`, async () => {
+      const depth = [1, 2, 0][index % 3];
+      test(`${name}, ${where[index % 3]}, reports its opening, its end and its leaving`, async () => {
         await engine.open(`${origin}/platform?page=${name}&depth=${depth}`);
+        if (depth === 0) await engine.click('open');
         const run = await engine.call(inPlatform.runToEnd);
         assert.equal(run.exit, '0');
         assert.equal(run.presses, keyCounts[name]);
