@@ -44,6 +44,12 @@ InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 !define MUI_ICON "${STAGE}\quadplot.ico"
 !define MUI_UNICON "${STAGE}\quadplot.ico"
 !define MUI_ABORTWARNING
+; The licence shown, to read, not to accept: it asks nothing of the one who installs.
+!define MUI_PAGE_HEADER_TEXT "Licenc"
+!define MUI_PAGE_HEADER_SUBTEXT "A numteach ${VERSION} az MIT-licenc alatt jelenik meg."
+!define MUI_LICENSEPAGE_TEXT_TOP "A licenc szövege (angolul):"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "A programok az MIT-licenc alatt szabadon használhatók, másolhatók és továbbadhatók."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
