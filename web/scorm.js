@@ -22,7 +22,8 @@
     }
   };
   const api = apiIn(window) ?? (window.opener ? apiIn(window.opener) : null);
-  if (!api || api.LMSInitialize('') !== 'true') return;
+  // The standard's answers are the strings "true" and "false"; some run-times answer booleans.
+  if (!api || String(api.LMSInitialize('')) !== 'true') return;
 
   const opened = Date.now();
   let finished = false;
