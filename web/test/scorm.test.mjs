@@ -8,7 +8,8 @@
 //   page's frame: the parent, or the parent's parent; or in the window that opened the page's
 //   window), recording every call and the run-time's
 //   last error after it: each page finds the API, initialises and says "incomplete" when it opens,
-//   "completed" only once its run has ended (and keeps it over a restart), and commits and
+//   "completed" only once its run has ended, by keys or by the step control that goes to the end
+//   (and keeps it over a step back and a restart), and commits and
 //   finishes when it is left; the run-time refuses none of its calls.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -195,11 +196,16 @@ const inPlatform = {
     }
     return { presses, opened: window.calls.slice(0, beforeEnd), exit: frame.document.getElementById('status').dataset.exit };
   },
-  restart: async () => {
+  // Presses a control of the page (the restart, a step) and waits until the run it starts waits,
+  // or, with toEnd, has ended.
+  control: async (id, toEnd = false) => {
     const frame = window.activity();
-    frame.document.getElementById('restart').click();
-    for (let i = 0; i < 400 && !frame.program.waiting(); i += 1) await new Promise((r) => setTimeout(r, 25));
-    return frame.program.waiting();
+    const settled = () => frame.program && (frame.program.waiting() || frame.program.ended());
+    for (let i = 0; i < 400 && !settled(); i += 1) await new Promise((r) => setTimeout(r, 25));
+    frame.document.getElementById(id).click();
+    const done = () => (toEnd ? frame.program.ended() : frame.program.waiting());
+    for (let i = 0; i < 400 && !done(); i += 1) await new Promise((r) => setTimeout(r, 25));
+    return done();
   },
   // Leaves the page, as the platform does when the student goes on: the frame is navigated away,
   // or the window closed.
@@ -236,10 +242,11 @@ for (const engineName of chosenEngines()) {
         assert.deepEqual(run.opened[0], { name: 'LMSInitialize', args: [''], result: 'true', error: '0' }, 'the first call');
         assert.deepEqual(statusCalls(run.opened), ['incomplete'], 'what it says while the program runs');
         if (name === 'elimtrace') {
-          assert.equal(await engine.call(inPlatform.restart), true, 'the restarted run waits');
+          assert.equal(await engine.call(inPlatform.control, 'step-back'), true, 'a step back waits');
+          assert.equal(await engine.call(inPlatform.control, 'restart'), true, 'the restarted run waits');
         }
         const { calls, status } = await engine.call(inPlatform.leave);
-        assert.deepEqual(statusCalls(calls), ['incomplete', 'completed'], 'the status: completed once, at the end, kept over a restart');
+        assert.deepEqual(statusCalls(calls), ['incomplete', 'completed'], 'the status: completed once, at the end, kept over a step back and a restart');
         assert.deepEqual(calls.map((c) => c.name).filter((n) => n === 'LMSInitialize' || n === 'LMSFinish'), ['LMSInitialize', 'LMSFinish']);
         assert.deepEqual(calls.slice(-2).map((c) => c.name), ['LMSCommit', 'LMSFinish'], 'committed, then finished, when left');
         assert.ok(calls.some((c) => c.name === 'LMSSetValue' && c.args[0] === 'cmi.core.session_time'), 'the session time');
@@ -248,5 +255,14 @@ for (const engineName of chosenEngines()) {
         assert.deepEqual(await engine.errors(), []);
       });
     }
+
+    test('a page taken to its end by the step control reports its end', async () => {
+      await engine.open(`${origin}/platform?page=fittrace&depth=1`);
+      assert.equal(await engine.call(inPlatform.control, 'step-end', true), true, 'the run has ended');
+      const { calls, status } = await engine.call(inPlatform.leave);
+      assert.deepEqual(statusCalls(calls), ['incomplete', 'completed']);
+      assert.deepEqual(calls.filter((c) => c.error !== '0' || c.result === 'false'), [], 'calls the run-time refused');
+      assert.equal(status, 'completed');
+    });
   });
 }
