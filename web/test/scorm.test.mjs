@@ -6,11 +6,11 @@
 // - Its pages in each of the three engines, served over HTTP to a platform's page that gives them
 //   the API through scorm-again's SCORM 1.2 run-time (as platforms do, in a window above the
 //   page's frame: the parent, or the parent's parent; or in the window that opened the page's
-//   window), recording every call and the run-time's
-//   last error after it: each page finds the API, initialises and says "incomplete" when it opens,
-//   "completed" only once its run has ended, by keys or by the step control that goes to the end
-//   (and keeps it over a step back and a restart), and commits and
-//   finishes when it is left; the run-time refuses none of its calls.
+//   window), recording every call and the run-time's last error after it: each page finds the
+//   API, initialises and says "incomplete" when it opens, "completed" only once its run has
+//   ended, by keys or by the step control that goes to the end (and keeps it over a step back
+//   and a restart), and commits and finishes when it is left; the run-time refuses none of its
+//   calls.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
