@@ -60,6 +60,9 @@ const inline = (text, tag) => {
 // comment, never inside a string.
 const script = (file) => read(join(here, file)).replace(/^[ \t]*\/\/.*\n/gm, '');
 const pageScript = script('page.js');
+// The report to a course platform, in every page: the pages of the SCORM package are the web
+// zip's, byte for byte, and a page finds no platform's API outside one and does nothing there.
+const scormScript = script('scorm.js');
 // The page's address (its fragment), and the own data's panel: their scripts, and the panel's
 // markup, which its class gives.
 const addressScript = script('address.js');
@@ -96,6 +99,7 @@ function page({ name, kind, keys, line }) {
   if (!screen) throw new Error(`programs/list.tsv: ${name}: no screen for the kind "${kind}" (known: ${Object.keys(screens).join(', ')})`);
   const scripts = [
     inline(read(modulesOf(name)), 'script'),
+    inline(scormScript, 'script'),
     inline(`const PROGRAM = ${JSON.stringify({ name, kind, keys, example: exampleOf(name) })};\n${screen.source}\n${addressScript}\n${ownDataScript}\n${handoutScript}\n${pageScript}`, 'script'),
   ];
   return `<!doctype html>

@@ -353,6 +353,7 @@
     restartButton.hidden = false;
     settle();
     status.dataset.exit = String(exitStatus);
+    window.dispatchEvent(new CustomEvent('program-end', { detail: { exit: exitStatus } })); // for web/scorm.js
     tell(`${exitStatus === 0 ? 'A program véget ért' : 'A program hibával állt le'} (kilépési kód: ${exitStatus}). `
       + 'Újra az „Újraindítás” gombbal indítható.');
     showStep();

@@ -1,0 +1,268 @@
+// The SCORM 1.2 package (build-web/dist/numteach-scorm.zip) as a course platform meets it.
+// - Its manifest against the content packaging rules: well-formed (read by the browser's XML
+//   parser), the ADL SCORM 1.2 metadata, one organisation whose items are the five pages, each a
+//   SCO, every identifier unique and every reference resolved, every file it names in the zip and
+//   every file in the zip named; the pages the web zip's, byte for byte.
+// - Its pages in each of the three engines, served over HTTP to a platform's page that gives them
+//   the API through scorm-again's SCORM 1.2 run-time (as platforms do, in a window above the
+//   page's frame: the parent, or the parent's parent; or in the window that opened the page's
+//   window), recording every call and the run-time's last error after it: each page finds the
+//   API, initialises and says "incomplete" when it opens, "completed" only once its run has
+//   ended, by keys or by the step control that goes to the end (and keeps it over a step back
+//   and a restart), and commits and finishes when it is left; the run-time refuses none of its
+//   calls.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { dirname, extname, join, resolve } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { chosenEngines, start } from './engines.mjs';
+import { keyCounts } from './support.mjs';
+import { programs } from '../programs.mjs';
+
+const web = resolve(dirname(fileURLToPath(import.meta.url)), '..');
+const dist = resolve(process.env.WEB_DIST ?? join(web, '../build-web/dist'));
+const runtime = join(web, 'node_modules/scorm-again/dist/scorm12.js');
+
+const unzipped = (zip) => {
+  const folder = mkdtempSync(join(tmpdir(), 'numteach-scorm-'));
+  execFileSync('unzip', ['-q', join(dist, zip), '-d', folder]);
+  return folder;
+};
+let scorm;
+let webZip;
+before(() => {
+  scorm = unzipped('numteach-scorm.zip');
+  webZip = unzipped('numteach-web.zip');
+});
+after(() => {
+  for (const folder of [scorm, webZip]) if (folder) rmSync(folder, { recursive: true, force: true });
+});
+
+// The platform's page: scorm-again's run-time as window.API, each call recorded with its result
+// and the last error after it, and the activity in a frame, DEPTH frames below.
+const platformPage = (page, depth) => `<!doctype html>
+<html lang="hu"><head><meta charset="utf-8"><title>platform</title>
+<script src="/scorm12.js"></script>
+<script>
+const runtime = new Scorm12API({ autocommit: false, logLevel: 5 });
+window.calls = [];
+window.API = {};
+for (const name of ['LMSInitialize', 'LMSFinish', 'LMSGetValue', 'LMSSetValue', 'LMSCommit',
+  'LMSGetLastError', 'LMSGetErrorString', 'LMSGetDiagnostic']) {
+  window.API[name] = (...args) => {
+    const result = runtime[name](...args);
+    window.calls.push({ name, args, result: String(result), error: String(runtime.LMSGetLastError()) });
+    return result;
+  };
+}
+window.runtime = runtime;
+// The activity's page: the innermost frame's window, or the window of its own it was opened in.
+window.activity = () => {
+  if (window.popup) return window.popup;
+  let win = window;
+  while (win.document.getElementById('activity')) win = win.document.getElementById('activity').contentWindow;
+  return win;
+};
+</script></head>
+<body>${depth === 0
+    ? `<button id="open" type="button" onclick="window.popup = window.open('/package/${page}.html', 'activity', 'width=1024,height=700')">open</button>`
+    : `<iframe id="activity" title="activity" style="width: 1024px; height: 700px"
+  src="${depth > 1 ? `/frame?page=${page}&depth=${depth - 1}` : `/package/${page}.html`}"></iframe>`}</body></html>`;
+const framePage = (page, depth) => `<!doctype html><html lang="hu"><head><meta charset="utf-8"><title>frame</title></head>
+<body><iframe id="activity" title="activity" style="width: 1000px; height: 680px"
+  src="${depth > 1 ? `/frame?page=${page}&depth=${depth - 1}` : `/package/${page}.html`}"></iframe></body></html>`;
+
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.xml': 'application/xml' };
+let server;
+let origin;
+before(async () => {
+  server = createServer((request, response) => {
+    const url = new URL(request.url, 'http://localhost');
+    const page = url.searchParams.get('page') ?? '';
+    const depth = Number(url.searchParams.get('depth') ?? 1);
+    const send = (type, body) => response.writeHead(200, { 'content-type': type }).end(body);
+    const packaged = /^\/package\/([a-z_]+\.(?:html|xml))$/.exec(url.pathname);
+    if (url.pathname === '/platform') send(types['.html'], platformPage(page, depth));
+    else if (url.pathname === '/frame') send(types['.html'], framePage(page, depth));
+    else if (url.pathname === '/scorm12.js') send(types['.js'], readFileSync(runtime));
+    else if (packaged && readdirSync(scorm).includes(packaged[1])) {
+      send(types[extname(packaged[1])], readFileSync(join(scorm, packaged[1])));
+    } else if (url.pathname === '/favicon.ico') response.writeHead(204).end(); // the platform has none
+    else response.writeHead(404).end();
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  origin = `http://127.0.0.1:${server.address().port}`;
+});
+after(() => server?.close());
+
+// The manifest as the browser's XML parser reads it: a parse error, or what the rules concern.
+function readManifest(text) {
+  const xml = new DOMParser().parseFromString(text, 'application/xml');
+  const fault = xml.getElementsByTagName('parsererror')[0];
+  if (fault) return { error: fault.textContent };
+  const cp = 'http://www.imsproject.org/xsd/imscp_rootv1p1p2';
+  const adlcp = 'http://www.adlnet.org/xsd/adlcp_rootv1p2';
+  const all = (node, name) => [...node.getElementsByTagNameNS(cp, name)];
+  const text1 = (node, name) => all(node, name)[0]?.textContent ?? null;
+  const root = xml.documentElement;
+  const organizations = all(root, 'organizations')[0];
+  return {
+    root: `${root.namespaceURI} ${root.localName}`,
+    identifiers: [...xml.querySelectorAll('[identifier]')].map((e) => e.getAttribute('identifier')),
+    schema: text1(all(root, 'metadata')[0], 'schema'),
+    schemaversion: text1(all(root, 'metadata')[0], 'schemaversion'),
+    defaultOrganization: organizations.getAttribute('default'),
+    organizations: all(organizations, 'organization').map((o) => ({
+      identifier: o.getAttribute('identifier'),
+      title: text1(o, 'title'),
+      items: all(o, 'item').map((i) => ({ identifierref: i.getAttribute('identifierref'), title: text1(i, 'title') })),
+    })),
+    resources: all(all(root, 'resources')[0], 'resource').map((r) => ({
+      identifier: r.getAttribute('identifier'),
+      type: r.getAttribute('type'),
+      scormtype: r.getAttributeNS(adlcp, 'scormtype'),
+      href: r.getAttribute('href'),
+      files: all(r, 'file').map((f) => f.getAttribute('href')),
+    })),
+  };
+}
+
+describe('the SCORM package', () => {
+  let engine;
+  before(async () => { engine = await start('chromium'); });
+  after(async () => { await engine?.close(); });
+
+  test('its manifest follows the content packaging rules and names every file of the zip, and only those', async () => {
+    const manifest = await engine.call(readManifest, readFileSync(join(scorm, 'imsmanifest.xml'), 'utf8'));
+    assert.equal(manifest.error, undefined, `imsmanifest.xml is not well-formed: ${manifest.error}`);
+    assert.equal(manifest.root, 'http://www.imsproject.org/xsd/imscp_rootv1p1p2 manifest');
+    assert.deepEqual([manifest.schema, manifest.schemaversion], ['ADL SCORM', '1.2']);
+    assert.deepEqual(manifest.identifiers.filter((id, i, ids) => ids.indexOf(id) !== i), [], 'identifiers used twice');
+
+    assert.deepEqual(manifest.organizations.map((o) => o.identifier), [manifest.defaultOrganization]);
+    const [organization] = manifest.organizations;
+    assert.ok(organization.title, 'the organisation has a title');
+    const resources = Object.fromEntries(manifest.resources.map((r) => [r.identifier, r]));
+    const launched = organization.items.map(({ identifierref, title }) => {
+      const resource = resources[identifierref];
+      assert.ok(resource, `an item refers to ${identifierref}, which is no resource`);
+      assert.ok(title && title.length <= 200, `${identifierref}: a title of 1 to 200 characters`);
+      return [resource.href, resource.scormtype];
+    });
+    assert.deepEqual(launched, programs.map(({ name }) => [`${name}.html`, 'sco']), 'the five pages, each a SCO, in the list\'s order');
+
+    for (const resource of manifest.resources) {
+      assert.equal(resource.type, 'webcontent', resource.identifier);
+      assert.ok(['sco', 'asset'].includes(resource.scormtype), `${resource.identifier}: adlcp:scormtype ${resource.scormtype}`);
+      assert.ok(resource.files.includes(resource.href), `${resource.identifier}: its href among its files`);
+    }
+    const named = new Set(manifest.resources.flatMap((r) => r.files));
+    const members = readdirSync(scorm).filter((file) => file !== 'imsmanifest.xml');
+    assert.deepEqual([...named].sort(), members.sort(), 'the files the manifest names are the zip\'s');
+  });
+
+  test('its pages and index are the web zip\'s, byte for byte', () => {
+    const pages = ['index.html', ...programs.map(({ name }) => `${name}.html`)];
+    for (const page of pages) assert.ok(readFileSync(join(scorm, page)).equals(readFileSync(join(webZip, page))), page);
+  });
+});
+
+// What the test does in the platform's page.
+const inPlatform = {
+  // Presses the page's key button at each wait until the run ends; the calls made before the end.
+  runToEnd: async () => {
+    for (let i = 0; i < 400 && window.activity().document.readyState !== 'complete'; i += 1) {
+      await new Promise((r) => setTimeout(r, 25));
+    }
+    const frame = window.activity();
+    const settled = () => frame.program && (frame.program.waiting() || frame.program.ended());
+    const until = async (ready) => {
+      for (let i = 0; i < 400 && !ready(); i += 1) await new Promise((r) => setTimeout(r, 25));
+      if (!ready()) throw new Error('the page neither waits nor ends');
+    };
+    let presses = 0;
+    await until(settled);
+    const beforeEnd = window.calls.length;
+    while (!frame.program.ended()) {
+      frame.document.getElementById('key').click();
+      presses += 1;
+      await until(() => settled() && (frame.program.ended() || frame.program.waiting()));
+      await new Promise((r) => setTimeout(r, 0));
+    }
+    return { presses, opened: window.calls.slice(0, beforeEnd), exit: frame.document.getElementById('status').dataset.exit };
+  },
+  // Presses a control of the page (the restart, a step) and waits until the run it starts waits,
+  // or, with toEnd, has ended.
+  control: async (id, toEnd = false) => {
+    const frame = window.activity();
+    const settled = () => frame.program && (frame.program.waiting() || frame.program.ended());
+    for (let i = 0; i < 400 && !settled(); i += 1) await new Promise((r) => setTimeout(r, 25));
+    frame.document.getElementById(id).click();
+    const done = () => (toEnd ? frame.program.ended() : frame.program.waiting());
+    for (let i = 0; i < 400 && !done(); i += 1) await new Promise((r) => setTimeout(r, 25));
+    return done();
+  },
+  // Leaves the page, as the platform does when the student goes on: the frame is navigated away,
+  // or the window closed.
+  leave: async () => {
+    if (window.popup) window.popup.close();
+    else document.getElementById('activity').src = 'about:blank';
+    for (let i = 0; i < 400 && !window.calls.some((c) => c.name === 'LMSFinish'); i += 1) {
+      await new Promise((r) => setTimeout(r, 25));
+    }
+    return { calls: window.calls, status: window.runtime.cmi.core.lesson_status };
+  },
+};
+
+const statusCalls = (calls) => calls.filter((c) => c.name === 'LMSSetValue' && c.args[0] === 'cmi.core.lesson_status')
+  .map((c) => c.args[1]);
+
+for (const engineName of chosenEngines()) {
+  describe(`the SCORM package's pages in ${engineName}`, () => {
+    let engine;
+    before(async () => { engine = await start(engineName); });
+    after(async () => { await engine?.close(); });
+
+    // Where the API is found: in the frame's parent, its parent's parent, or the window that opened
+    // the page's window.
+    const where = ['in a frame of the platform\'s page', 'two frames down', 'in a window the platform\'s page opened'];
+    for (const [index, { name }] of programs.entries()) {
+      const depth = [1, 2, 0][index % 3];
+      test(`${name}, ${where[index % 3]}, reports its opening, its end and its leaving`, async () => {
+        await engine.open(`${origin}/platform?page=${name}&depth=${depth}`);
+        if (depth === 0) await engine.click('open');
+        const run = await engine.call(inPlatform.runToEnd);
+        assert.equal(run.exit, '0');
+        assert.equal(run.presses, keyCounts[name]);
+        assert.deepEqual(run.opened[0], { name: 'LMSInitialize', args: [''], result: 'true', error: '0' }, 'the first call');
+        assert.deepEqual(statusCalls(run.opened), ['incomplete'], 'what it says while the program runs');
+        if (name === 'elimtrace') {
+          assert.equal(await engine.call(inPlatform.control, 'step-back'), true, 'a step back waits');
+          assert.equal(await engine.call(inPlatform.control, 'restart'), true, 'the restarted run waits');
+        }
+        const { calls, status } = await engine.call(inPlatform.leave);
+        assert.deepEqual(statusCalls(calls), ['incomplete', 'completed'], 'the status: completed once, at the end, kept over a step back and a restart');
+        assert.deepEqual(calls.map((c) => c.name).filter((n) => n === 'LMSInitialize' || n === 'LMSFinish'), ['LMSInitialize', 'LMSFinish']);
+        assert.deepEqual(calls.slice(-2).map((c) => c.name), ['LMSCommit', 'LMSFinish'], 'committed, then finished, when left');
+        assert.ok(calls.some((c) => c.name === 'LMSSetValue' && c.args[0] === 'cmi.core.session_time'), 'the session time');
+        assert.deepEqual(calls.filter((c) => c.error !== '0' || c.result === 'false'), [], 'calls the run-time refused');
+        assert.equal(status, 'completed', 'the run-time\'s record');
+        assert.deepEqual(await engine.errors(), []);
+      });
+    }
+
+    test('a page taken to its end by the step control reports its end', async () => {
+      await engine.open(`${origin}/platform?page=fittrace&depth=1`);
+      assert.equal(await engine.call(inPlatform.control, 'step-end', true), true, 'the run has ended');
+      const { calls, status } = await engine.call(inPlatform.leave);
+      assert.deepEqual(statusCalls(calls), ['incomplete', 'completed']);
+      assert.deepEqual(calls.filter((c) => c.error !== '0' || c.result === 'false'), [], 'calls the run-time refused');
+      assert.equal(status, 'completed');
+    });
+  });
+}
