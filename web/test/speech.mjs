@@ -22,6 +22,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 
 import puppeteer from 'puppeteer-core';
 
+import { child, chromiumFlags, executables, startXvfb, stop } from './engines.mjs';
 import { pageUrl } from './support.mjs';
 
 export const listenedEngines = ['chromium', 'firefox'];
@@ -46,32 +47,6 @@ _log.terminator = '\\0'
 logging.getLogger('speech').addHandler(_log)
 `;
 
-const browserExecutables = {
-  chromium: () => process.env.CHROMIUM ?? '/usr/bin/chromium',
-  firefox: () => process.env.FIREFOX ?? '/usr/bin/firefox-esr',
-};
-
-// A child process of the desktop; its output kept for a failure's message.
-function child(command, args, options = {}) {
-  const started = spawn(command, args, { stdio: ['ignore', 'pipe', 'pipe'], ...options });
-  started.log = '';
-  for (const stream of [started.stdout, started.stderr]) {
-    stream?.on('data', (data) => { started.log = (started.log + data).slice(-4000); });
-  }
-  started.exited = new Promise((resolve) => {
-    started.on('exit', resolve);
-    started.on('error', (error) => { started.log += String(error); resolve(null); });
-  });
-  return started;
-}
-
-async function stop(started) {
-  if (!started || started.exitCode !== null || started.signalCode !== null) return;
-  started.kill('SIGTERM');
-  const ended = await Promise.race([started.exited.then(() => true), sleep(3000).then(() => false)]);
-  if (!ended) started.kill('SIGKILL');
-}
-
 // Runs a command to its end; its standard output, or an error that carries what it said.
 async function run(command, args, env, timeout = 10000) {
   const started = child(command, args, { env });
@@ -85,6 +60,9 @@ async function run(command, args, env, timeout = 10000) {
   return out;
 }
 
+// Whether a child process has ended, or never started.
+const gone = (started) => started.exitCode !== null || started.signalCode !== null || !!started.failed;
+
 // Waits until check() gives a value that is not false, null or undefined; that value.
 async function until(check, timeout, what) {
   const end = Date.now() + timeout;
@@ -96,28 +74,13 @@ async function until(check, timeout, what) {
   }
 }
 
-// The Xvfb display, on a number Xvfb picks itself (-displayfd).
-async function startXvfb(processes) {
-  const xvfb = child('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
-    { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
-  processes.push(xvfb);
-  return new Promise((resolve, reject) => {
-    let number = '';
-    xvfb.stdio[3].on('data', (data) => {
-      number += data;
-      if (number.includes('\n')) resolve(`:${number.trim()}`);
-    });
-    xvfb.exited.then((code) => reject(new Error(`Xvfb ended (${code}) before it started: ${xvfb.log}`)));
-  });
-}
-
 // A D-Bus session bus of its own: its address.
 async function startSessionBus(processes, env) {
   const bus = child('dbus-daemon', ['--session', '--nofork', '--print-address=1'], { env });
   processes.push(bus);
   let address = '';
   bus.stdout.on('data', (data) => { address += data; });
-  await until(() => address.includes('\n') || (bus.exitCode !== null && Promise.reject(new Error(bus.log))),
+  await until(() => address.includes('\n') || (gone(bus) && Promise.reject(new Error(`dbus-daemon: ${bus.log}`))),
     10000, 'the D-Bus session bus');
   return address.trim();
 }
@@ -141,22 +104,28 @@ function utterances(path) {
     .map((entry) => /^SPEECH OUTPUT: '([\s\S]*)'(?: voice=\S+)?(?: \{.*\})?$/.exec(entry)?.[1] ?? entry);
 }
 
-// Orca on the desktop, its speech logged into the folder; resolves once it has spoken.
+// Orca on the desktop, its speech logged into the folder; resolves once it has spoken. Orca runs
+// once per user: while another runs (another test run's), it is tried again, for a while.
 async function startOrca(processes, env, folder) {
   const prefs = join(folder, 'orca');
   mkdirSync(prefs);
   writeFileSync(join(prefs, 'orca-customizations.py'), customizations);
   const log = join(folder, 'speech.log');
-  const orca = child('orca', ['-u', prefs], { env: { ...env, SPEECH_LOG: log } });
-  processes.push(orca);
-  await until(() => utterances(log).length > 0 || (orca.exitCode !== null && Promise.reject(new Error(`Orca ended (${orca.exitCode}): ${orca.log}`))),
-    30000, `Orca's first words (${orca.log})`);
-  return log;
+  const end = Date.now() + 180000;
+  for (;;) {
+    const orca = child('orca', ['-u', prefs], { env: { ...env, SPEECH_LOG: log } });
+    processes.push(orca);
+    const started = await until(() => utterances(log).length > 0 || (gone(orca) && 'gone'), 30000,
+      `Orca's first words (${orca.log})`);
+    if (started === true) return log;
+    if (!/already running/.test(orca.log) || Date.now() > end) throw new Error(`Orca ended (${orca.exitCode}): ${orca.log}`);
+    await sleep(2000);
+  }
 }
 
 // The browser on the desktop, with its accessibility turned on: a page of it, through puppeteer.
 async function startBrowser(name, env, folder) {
-  const common = { executablePath: browserExecutables[name](), headless: false, defaultViewport: null, env };
+  const common = { executablePath: executables[name](), headless: false, defaultViewport: null, env };
   if (name === 'chromium') {
     // No offer to translate the page, which is in another language than the browser.
     const profile = join(folder, 'chromium');
@@ -164,8 +133,7 @@ async function startBrowser(name, env, folder) {
     writeFileSync(join(profile, 'Default/Preferences'), JSON.stringify({ translate: { enabled: false } }));
     return puppeteer.launch({
       ...common, browser: 'chrome', userDataDir: profile, ignoreDefaultArgs: ['--enable-automation'],
-      args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-        '--disable-sync', '--force-renderer-accessibility', '--window-position=0,0', '--window-size=1280,1000'],
+      args: [...chromiumFlags, '--force-renderer-accessibility', '--window-position=0,0', '--window-size=1280,1000'],
     });
   }
   return puppeteer.launch({
@@ -196,7 +164,9 @@ export async function startListening(name) {
       XDG_CONFIG_HOME: join(home, '.config'), XDG_DATA_HOME: join(home, '.local/share'), XDG_CACHE_HOME: join(home, '.cache'),
       GTK_A11Y: 'atspi', ACCESSIBILITY_ENABLED: '1', GNOME_ACCESSIBILITY: '1',
     };
-    env.DISPLAY = await startXvfb(processes);
+    const { xvfb, display } = await startXvfb();
+    processes.push(xvfb);
+    env.DISPLAY = display;
     env.DBUS_SESSION_BUS_ADDRESS = await startSessionBus(processes, env);
     processes.push(child('openbox', [], { env }));
     await startAccessibilityBus(processes, env);
@@ -242,16 +212,25 @@ export async function startListening(name) {
       // wait and for Orca to say what it says on opening; that.
       async open(program) {
         const url = /^[a-z]+:/.test(program) ? program : pageUrl(program);
-        await page.goto('about:blank'); // every opening alike, from an empty tab
-        await sleep(quiet);
-        await heardSinceMark(0); // what was said before is not the opening's
-        await xdotool('key', '--clearmodifiers', 'ctrl+l');
-        await xdotool('type', '--delay', '5', url);
-        await heardSinceMark(5000);
-        await xdotool('key', 'Return');
-        const opened = () => page.evaluate(() => [location.href, document.readyState]).catch(() => []);
-        await until(async () => String(await opened()) === `${url},complete`, 20000,
-          `${url} opened from the address bar (Orca said: ${JSON.stringify(utterances(log).slice(mark))})`);
+        const opened = () => page.evaluate(() => `${location.href} ${document.readyState}`).catch(() => '');
+        for (let attempt = 1; ; ++attempt) {
+          await page.goto('about:blank'); // every opening alike, from an empty tab
+          await sleep(quiet);
+          await heardSinceMark(0); // what was said before is not the opening's
+          // The browser's window in front (a notice of the browser's may have taken the focus).
+          await xdotool('search', '--onlyvisible', '--pid', String(browser.process().pid), 'windowactivate', '--sync').catch(() => {});
+          await xdotool('key', '--clearmodifiers', 'ctrl+l');
+          await xdotool('type', '--delay', '5', url);
+          await heardSinceMark(5000);
+          await xdotool('key', 'Return');
+          try {
+            await until(async () => (await opened()) === `${url} complete`, 10000, 'the page');
+            break;
+          } catch {
+            // A key lost on the way: tried once more, from the start.
+            if (attempt === 2) throw new Error(`${url}: not opened from the address bar; Orca said: ${JSON.stringify(utterances(log).slice(mark))}`);
+          }
+        }
         await listener.engine.untilWaiting();
         return heardSinceMark(15000);
       },
