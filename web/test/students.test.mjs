@@ -288,7 +288,7 @@ describe('with a screen reader', () => {
     assert.equal(status.live, 'polite');
   });
 
-  test('what a console program writes before a wait is added to the log in one piece', async () => {
+  test('what a console program writes before a wait is added to the text in one piece', async () => {
     await openProgram('fittrace');
     const pieces = () => engine.call(() => [...document.querySelector('#screen pre').children].map((c) => c.textContent));
     assert.equal((await pieces()).length, 1);
