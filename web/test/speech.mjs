@@ -219,16 +219,18 @@ export async function startListening(name) {
           await heardSinceMark(0); // what was said before is not the opening's
           // The browser's window in front (a notice of the browser's may have taken the focus).
           await xdotool('search', '--onlyvisible', '--pid', String(browser.process().pid), 'windowactivate', '--sync').catch(() => {});
+          const before = mark;
           await xdotool('key', '--clearmodifiers', 'ctrl+l');
-          await xdotool('type', '--delay', '5', url);
-          await heardSinceMark(5000);
+          await heardSinceMark(5000); // the address bar has the focus once Orca names it
+          await xdotool('type', '--delay', '10', url);
+          await heardSinceMark(2000);
           await xdotool('key', 'Return');
           try {
             await until(async () => (await opened()) === `${url} complete`, 10000, 'the page');
             break;
           } catch {
             // A key lost on the way: tried once more, from the start.
-            if (attempt === 2) throw new Error(`${url}: not opened from the address bar; Orca said: ${JSON.stringify(utterances(log).slice(mark))}`);
+            if (attempt === 2) throw new Error(`${url}: not opened from the address bar; Orca said: ${JSON.stringify(utterances(log).slice(before))}`);
           }
         }
         await listener.engine.untilWaiting();
