@@ -6,14 +6,21 @@
 // The console programs' screen: 80 columns of text in a scrolling box, as a terminal shows
 // them. A line longer than 80 columns goes on in the next line; "\r" goes back to the start of
 // the line and what follows writes over it. What the program writes before a wait is added to
-// the page in one piece, which a screen reader announces once (the box is a polite log).
+// the page in one piece, which a screen reader announces once, and only that piece.
+//
+// How a screen reader reads it decides the markup. The box that takes the focus is a named
+// region, and the text is a <pre> within it that has no name and no role of its own: a screen
+// reader reads a named text (Firefox) or a log's text (Chromium) as a whole, or as its name, in
+// place of its lines. Each piece is a block (a <div>) within the <pre>, starting at a line's
+// start, so that a piece added is announced by itself, where new text at the end of one long
+// text is announced as that whole text (Chromium). The pieces look, select and copy as one text.
 class TextScreen {
   static columns = 80;
 
   // The page's parts of this kind. The screen takes the keys while it has the focus; how, it
   // says to assistive technology.
   static markup = {
-    screen: '<pre id="screen" tabindex="0" role="log" aria-live="polite" aria-label="A program kimenete" aria-describedby="help"></pre>',
+    screen: '<div id="screen" tabindex="0" role="region" aria-label="A program kimenete" aria-describedby="help"><pre aria-live="polite"></pre></div>',
     help: 'A program a kimenet kijelölésekor kapja a billentyűket. Shift és a nyilak, a Page Up, Page Down, Home, End görget. A Tab a gombokra lép.',
     save: 'Szöveg mentése',
   };
@@ -31,7 +38,8 @@ class TextScreen {
   };
 
   constructor(element, { name }) {
-    this.element = element;
+    this.element = element; // the scrolling box, which takes the focus
+    this.output = element.querySelector('pre'); // the text, in pieces
     this.name = name;
     this.encoder = new TextEncoder();
     this.transcript = []; // the bytes written to standard output since the reset
@@ -77,22 +85,33 @@ class TextScreen {
   }
 
   // The page shows what has been written: what follows the text already shown is added as one
-  // piece (announced once); after a clear or a line written over, the text is shown anew.
+  // piece (announced once); after a clear or a line written over, the text is shown anew. A piece
+  // begins at a line's start: a line left unfinished at the last wait moves into the new piece.
   settle() {
     const text = this.lines.join('\n');
     if (text === this.shown) return;
     const box = this.element;
     const following = box.scrollTop + box.clientHeight >= box.scrollHeight - 4;
-    const piece = document.createElement('span');
     if (text.startsWith(this.shown)) {
-      piece.textContent = text.slice(this.shown.length);
-      box.append(piece);
+      const last = this.output.lastElementChild;
+      const unfinished = this.shown.length - (this.shown.lastIndexOf('\n') + 1);
+      if (unfinished > 0) {
+        const kept = last.textContent.slice(0, -unfinished);
+        if (kept) last.textContent = kept;
+        else last.remove();
+      }
+      this.output.append(this.piece(text.slice(this.shown.length - unfinished)));
     } else {
-      piece.textContent = text;
-      box.replaceChildren(...(text ? [piece] : []));
+      this.output.replaceChildren(...(text ? [this.piece(text)] : []));
     }
     this.shown = text;
     if (following) box.scrollTop = box.scrollHeight; // follows the newest line unless scrolled back
+  }
+
+  piece(text) {
+    const piece = document.createElement('div');
+    piece.textContent = text;
+    return piece;
   }
 
   reset() {
@@ -133,7 +152,7 @@ class TextScreen {
   }
 
   // The text as the page shows it, which is its own text alternative.
-  text() { return this.element.textContent; }
+  text() { return this.output.textContent; }
 }
 
 const Screen = TextScreen;

@@ -56,7 +56,7 @@ export function chosenEngines() {
   return names;
 }
 
-const executables = {
+export const executables = {
   chromium: () => process.env.CHROMIUM ?? '/usr/bin/chromium',
   firefox: () => process.env.FIREFOX ?? '/usr/bin/firefox-esr',
   webkitDriver: () => process.env.WEBKIT_WEBDRIVER ?? '/usr/bin/WebKitWebDriver',
@@ -75,7 +75,7 @@ const executables = {
   },
 };
 
-const chromiumFlags = [
+export const chromiumFlags = [
   '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
 ];
@@ -340,17 +340,21 @@ const freePort = () => new Promise((resolve, reject) => {
 });
 
 // A child process that ends with the engine; its output kept for a failure's message.
-function child(command, args, options = {}) {
+export function child(command, args, options = {}) {
   const started = spawn(command, args, { stdio: ['ignore', 'pipe', 'pipe'], ...options });
   started.log = '';
   for (const stream of [started.stdout, started.stderr]) {
     stream?.on('data', (data) => { started.log = (started.log + data).slice(-4000); });
   }
-  started.exited = new Promise((resolve) => started.on('exit', resolve));
+  // A command that cannot start (not installed) ends at once, saying so.
+  started.exited = new Promise((resolve) => {
+    started.on('exit', resolve);
+    started.on('error', (error) => { started.failed = error; started.log += String(error); resolve(null); });
+  });
   return started;
 }
 
-async function stop(started) {
+export async function stop(started) {
   if (!started || started.exitCode !== null || started.signalCode !== null) return;
   started.kill('SIGTERM');
   const ended = await Promise.race([started.exited.then(() => true), sleep(3000).then(() => false)]);
@@ -358,7 +362,7 @@ async function stop(started) {
 }
 
 // Xvfb on a display number it picks itself (-displayfd), so that runs side by side never meet.
-async function startXvfb() {
+export async function startXvfb() {
   const xvfb = child('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'],
     { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
   const display = await new Promise((resolve, reject) => {
@@ -368,7 +372,7 @@ async function startXvfb() {
       if (number.includes('\n')) resolve(`:${number.trim()}`);
     });
     xvfb.on('error', reject);
-    xvfb.on('exit', (code) => reject(new Error(`webkit: Xvfb ended (${code}) before it started: ${xvfb.log}`)));
+    xvfb.on('exit', (code) => reject(new Error(`Xvfb ended (${code}) before it started: ${xvfb.log}`)));
   });
   return { xvfb, display };
 }

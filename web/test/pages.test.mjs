@@ -48,6 +48,12 @@ describe('the page around the program', () => {
     assert.doesNotMatch(saved, /\$0{16}/, 'the report names the place of the check');
     assert.equal((await engine.screenLines()).join('\n'), saved.slice(0, -1).replace(/(.{80})/g, '$1\n'),
       'the screen shows it, wrapped at 80 columns');
+    // The half line written before the wait goes on, after it, in the same line on screen.
+    const shownLines = await engine.call(() => {
+      const text = document.querySelector('#screen pre');
+      return Math.round(text.getBoundingClientRect().height / parseFloat(getComputedStyle(text).lineHeight));
+    });
+    assert.equal(shownLines, (await engine.screenLines()).length, 'as many lines on screen as in the text');
   });
 
   test('the browser\'s keys stay the browser\'s: any with Ctrl, Alt or Meta, and F5, F11, F12; AltGr types for the program', async () => {

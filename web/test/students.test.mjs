@@ -275,26 +275,28 @@ describe('with a screen reader', () => {
     assert.deepEqual(await axe(), [], 'the index page');
   });
 
-  test('a console page\'s text is in the accessibility tree, in a polite log; the status tells each wait', async () => {
+  test('a console page\'s text is in the accessibility tree, in a polite live region of no name within the named screen; the status tells each wait', async () => {
     await openProgram('elimtrace');
     await engine.press('x');
     await engine.press('x');
     await engine.untilWaiting();
     const tree = await engine.accessibilityTree();
-    const log = tree.find((n) => n.role === 'log');
-    assert.equal(log?.name, 'A program kimenete');
-    assert.equal(log.live, 'polite');
+    const screen = tree.find((n) => n.role === 'region');
+    assert.equal(screen?.name, 'A program kimenete');
+    const text = tree.filter((n) => n.live === 'polite' && n.role !== 'status' && n.text === screen.text);
+    assert.equal(text.length > 0 && text.every((n) => n.name === '' && n.role !== 'log'), true,
+      'the text itself has no name (a screen reader would read the name in place of its first line) and is no log');
     const written = (await engine.save()).toString('utf8');
     assert.equal(written, expectedTranscript('elimtrace').atWaits[2].toString('utf8'), 'what the program has written by its third wait');
-    assert.equal(log.text, written.replaceAll('\r', ''), 'the whole run so far, as written');
+    assert.equal(screen.text, written.replaceAll('\r', ''), 'the whole run so far, as written');
     const status = tree.find((n) => n.role === 'status');
     assert.equal(status.text, 'A program egy billentyű lenyomására vár (3. várakozás).');
     assert.equal(status.live, 'polite');
   });
 
-  test('what a console program writes before a wait is added to the log in one piece', async () => {
+  test('what a console program writes before a wait is added to the text in one piece', async () => {
     await openProgram('fittrace');
-    const pieces = () => engine.call(() => [...document.getElementById('screen').children].map((c) => c.textContent));
+    const pieces = () => engine.call(() => [...document.querySelector('#screen pre').children].map((c) => c.textContent));
     assert.equal((await pieces()).length, 1);
     await engine.press('x');
     await engine.untilWaiting();
