@@ -457,7 +457,11 @@ async function startWebKit() {
           ] }],
         });
       },
-      click: async (id) => command('POST', `/element/${await element(id)}/click`, {}),
+      // WebKitWebDriver scrolls the page to an element, but not a scrolling box within it.
+      async click(id) {
+        await call((i) => document.getElementById(i)?.scrollIntoView({ block: 'nearest' }), id);
+        return command('POST', `/element/${await element(id)}/click`, {});
+      },
       chooseFile: async (id, path) => command('POST', `/element/${await element(id)}/value`, { text: path }),
       async download(action) {
         await action();
