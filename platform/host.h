@@ -4,7 +4,7 @@
 //   the system  platform/posix/, platform/windows/, platform/web/ or platform/template/ (the
 //               plainest one, to start a new target from): the run-time, the arguments, the console
 //   the window  SDL2 (platform/graph/sdl.cpp, with the system's part of it), the page's canvas
-//               (platform/web/canvas.cpp) or none (platform/graph/headless.cpp)
+//               (platform/web/canvas.cpp) or none (platform/graph/headless_window.cpp)
 // Everything else in platform/ and above it is the same on every target. Each file that implements
 // these calls opens with what it is for, what it cannot do and what it needs.
 #pragma once
@@ -61,7 +61,7 @@ int read_input(unsigned char* buffer, std::size_t size, bool wait);
 
 }  // namespace host
 
-// The window (run_program and ReadKey are also in platform/graph/graph.h, for the programs)
+// The window (run_program is also in platform/graph/graph.h, for the programs)
 
 namespace graph {
 
@@ -74,6 +74,8 @@ int run_program(void (*main_procedure)());
 
 }  // namespace graph
 
+// InitGraph, CloseGraph and ReadKey (platform/graph/core.cpp) call these, except while the
+// program runs with no window (platform/graph/headless.h's run), which never reaches them.
 namespace graph::backend {
 
 // InitGraph, once it has reset the picture, calls open_window where the window is not open:
@@ -83,17 +85,12 @@ void open_window();
 // CloseGraph calls close_window where the window is open: the window goes out of sight.
 void close_window();
 
+// ReadKey calls read_key: the next character typed into the window; a special key gives 0, then
+// its code. Before the wait begins, what has been drawn is on screen if the window can be seen;
+// a window that cannot (minimised, on another workspace) never holds the wait up.
+char read_key();
+
 }  // namespace graph::backend
-
-namespace wincrt {
-
-// The next character typed into the window; a special key gives 0, then its code. Before the
-// wait begins, what has been drawn is on screen if the window can be seen; a window that cannot
-// (minimised, on another workspace) never holds the wait up.
-// NOLINTNEXTLINE(readability-redundant-declaration): graph.h declares it too, for the programs
-char ReadKey();
-
-}  // namespace wincrt
 
 // The SDL window's part of the system (platform/graph/sdl_x11.cpp or sdl_windows.cpp)
 

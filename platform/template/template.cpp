@@ -1,5 +1,5 @@
 // The template target: every call of platform/host.h's system part in the plainest way, on the
-// standard C++ library alone, with the headless window (platform/graph/headless.cpp).
+// standard C++ library alone, with the headless window (platform/graph/headless_window.cpp).
 //
 // For: the starting point of a new target (copy this folder, then make each call do what the
 // system can), and the proof that the programs need nothing but the calls of platform/host.h:

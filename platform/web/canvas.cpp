@@ -93,14 +93,10 @@ void backend::open_window() {
 }
 void backend::close_window() { page::close_window(); }
 
-}  // namespace graph
-
-namespace wincrt {
-
 // The picture as drawn so far is on the canvas before the wait begins.
-char ReadKey() {
-    if (graph::core::window_open()) graph::show();
+char backend::read_key() {
+    if (core::window_open()) show();
     return char(page::next_key());
 }
 
-}  // namespace wincrt
+}  // namespace graph
