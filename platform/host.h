@@ -44,6 +44,16 @@ enum class FileFault { none, missing, unreadable, directory, too_large };
 // (A web page's files are the data it holds, each under its name.)
 FileFault read_file(const std::string& path, std::size_t limit, std::string& text);
 
+enum class FolderFault { none, missing, not_folder, unwritable };
+
+// Whether files can be made in the folder at path (UTF-8): none, or why not.
+FolderFault check_folder(const std::string& path);
+
+// Makes bytes the file at path (UTF-8), replacing a file of that name only once the whole is
+// written: a temporary file beside it, renamed. False, with that file removed, when it failed.
+// (A web page writes no files: it saves through the browser.)
+bool replace_file(const std::string& path, std::string_view bytes);
+
 // The console (standard output written through write_all)
 
 // Called once, before the console's first write or read. True when the keys arrive as a
