@@ -18,11 +18,18 @@ namespace {
 // A name beside path that no other file has, opened for writing with the permissions a new file
 // gets (0666 less the umask); -1 when none can be made.
 int open_temporary(const std::string& path, std::string& temporary) {
-    const std::string::size_type slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    // FOLDER/.NAME.PID-N.tmp: hidden, and named after the file it becomes.
+    const std::string::size_type name_start = path.rfind('/') + 1;  // 0 where path has no slash
+    std::string start = path.substr(0, name_start);
+    start += '.';
+    start.append(path, name_start);
+    start += '.';
+    start += std::to_string(getpid());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = folder + "." + name + "." + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp";
+        temporary = start;
+        temporary += '-';
+        temporary += std::to_string(attempt);
+        temporary += ".tmp";
         const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
