@@ -75,17 +75,26 @@ std::string folder_reason(host::FolderFault fault) {
     }
 }
 
-constexpr std::string_view pictures_option = "--png";  // --png FOLDER, or --png=FOLDER
+constexpr std::string_view pictures_option = "--png";        // --png FOLDER
+constexpr std::string_view pictures_option_joined = "--png=";  // --png=FOLDER
 
 // Whether the argument is --png, where it is offered.
 bool is_pictures_option(const About& about, const std::string& argument) {
-    return about.pictures && (argument == pictures_option || argument.starts_with("--png="));
+    return about.pictures && (argument == pictures_option || argument.starts_with(pictures_option_joined));
+}
+
+// The folder that --png at arguments[i] names: the next argument (i then moves on to it), or the
+// rest of --png=FOLDER.
+std::string pictures_folder(const About& about, const std::vector<std::string>& arguments, std::size_t& i) {
+    if (arguments[i] != pictures_option) return arguments[i].substr(pictures_option_joined.size());
+    if (i + 1 == arguments.size()) misuse(about, "a --png után meg kell adni a mappát");
+    return arguments[++i];
 }
 
 // The file and the folder the call names, or none; the options answered on the way.
 Data named(const About& about, const std::vector<std::string>& arguments) {
     Data data;
-    bool options = true, pictures_named = false;
+    bool options = true;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (options && argument == "--") {
@@ -95,11 +104,9 @@ Data named(const About& about, const std::vector<std::string>& arguments) {
         } else if (options && argument == "--version") {
             version(about);
         } else if (options && is_pictures_option(about, argument)) {
-            if (pictures_named) misuse(about, "a --png csak egyszer adható meg");
-            if (argument == pictures_option && i + 1 == arguments.size()) misuse(about, "a --png után meg kell adni a mappát");
-            data.pictures = argument == pictures_option ? arguments[++i] : argument.substr(pictures_option.size() + 1);
+            if (!data.pictures.empty()) misuse(about, "a --png csak egyszer adható meg");
+            data.pictures = pictures_folder(about, arguments, i);
             if (data.pictures.empty()) misuse(about, "üres mappanév a --png után");
-            pictures_named = true;
         } else if (options && argument.size() > 1 && argument[0] == '-') {
             misuse(about, "ismeretlen kapcsoló: " + datatext::quoted(argument));
         } else if (!data.file.empty() || argument.empty()) {
