@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +44,19 @@ std::string bytes_of(const std::string& path) {
 }
 
 Picture decoded(const std::string& path) { return graph::headless::read_png(path.c_str()); }
+
+// The types of a PNG file's chunks, in order ("" after bytes that are no PNG).
+std::vector<std::string> chunk_types(const std::string& png) {
+    std::vector<std::string> types;
+    if (!png.starts_with("\x89PNG\r\n\x1a\n")) return {""};
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const auto byte = [&](std::size_t i) { return std::uint32_t(static_cast<unsigned char>(png[at + i])); };
+        const std::uint32_t length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+        types.push_back(png.substr(at + 4, 4));
+        at += 12 + std::size_t(length);
+    }
+    return types;
+}
 
 std::string program_path(const std::string& name) {
     for (const Program& program : program_paths::listed)
@@ -100,8 +114,14 @@ TEST_P(Pictures, AreTheSameBytesEveryTimeAndReplaceOnlyWholeFiles) {
     std::set<std::string> expected = numbered(name, 4);
     expected.insert({"kept.png", "notes.txt"});
     EXPECT_EQ(names_in(second.path()), expected) << "no temporary file is left behind";
-    for (const std::string& picture : numbered(name, 4))
-        EXPECT_EQ(bytes_of(first.path() + "/" + picture), bytes_of(second.path() + "/" + picture)) << picture;
+    for (const std::string& picture : numbered(name, 4)) {
+        const std::string bytes = bytes_of(first.path() + "/" + picture);
+        EXPECT_EQ(bytes, bytes_of(second.path() + "/" + picture)) << picture;
+        // The picture and its colours alone: nothing that changes from run to run, as a time or a
+        // text chunk would.
+        const std::set<std::string> fixed = {"IHDR", "sRGB", "PLTE", "IDAT", "IEND"};
+        for (const std::string& type : chunk_types(bytes)) EXPECT_TRUE(fixed.contains(type)) << picture << ": " << type;
+    }
     EXPECT_EQ(bytes_of(second.path() + "/kept.png"), "old picture");
     EXPECT_EQ(bytes_of(second.path() + "/notes.txt"), "mine");
 }
