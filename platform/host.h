@@ -4,7 +4,7 @@
 //   the system  platform/posix/, platform/windows/, platform/web/ or platform/template/ (the
 //               plainest one, to start a new target from): the run-time, the arguments, the console
 //   the window  SDL2 (platform/graph/sdl.cpp, with the system's part of it), the page's canvas
-//               (platform/web/canvas.cpp) or none (platform/graph/headless.cpp)
+//               (platform/web/canvas.cpp) or none (platform/graph/headless_window.cpp)
 // Everything else in platform/ and above it is the same on every target. Each file that implements
 // these calls opens with what it is for, what it cannot do and what it needs.
 #pragma once
@@ -44,6 +44,16 @@ enum class FileFault { none, missing, unreadable, directory, too_large };
 // (A web page's files are the data it holds, each under its name.)
 FileFault read_file(const std::string& path, std::size_t limit, std::string& text);
 
+enum class FolderFault { none, missing, not_folder, unwritable };
+
+// Whether files can be made in the folder at path (UTF-8): none, or why not.
+FolderFault check_folder(const std::string& path);
+
+// Makes bytes the file at path (UTF-8), replacing a file of that name only once the whole is
+// written: a temporary file beside it, renamed. False, with that file removed, when it failed.
+// (A web page writes no files: it saves through the browser.)
+bool replace_file(const std::string& path, std::string_view bytes);
+
 // The console (standard output written through write_all)
 
 // Called once, before the console's first write or read. True when the keys arrive as a
@@ -61,7 +71,7 @@ int read_input(unsigned char* buffer, std::size_t size, bool wait);
 
 }  // namespace host
 
-// The window (run_program, describe and ReadKey are also in platform/graph/graph.h, for the programs)
+// The window (run_program and describe are also in platform/graph/graph.h, for the programs)
 
 namespace graph {
 
@@ -81,6 +91,8 @@ void describe(const Description& drawn);
 
 }  // namespace graph
 
+// InitGraph, CloseGraph and ReadKey (platform/graph/core.cpp) call these, except while the
+// program runs with no window (platform/graph/headless.h's run), which never reaches them.
 namespace graph::backend {
 
 // InitGraph, once it has reset the picture, calls open_window where the window is not open:
@@ -90,17 +102,12 @@ void open_window();
 // CloseGraph calls close_window where the window is open: the window goes out of sight.
 void close_window();
 
+// ReadKey calls read_key: the next character typed into the window; a special key gives 0, then
+// its code. Before the wait begins, what has been drawn is on screen if the window can be seen;
+// a window that cannot (minimised, on another workspace) never holds the wait up.
+char read_key();
+
 }  // namespace graph::backend
-
-namespace wincrt {
-
-// The next character typed into the window; a special key gives 0, then its code. Before the
-// wait begins, what has been drawn is on screen if the window can be seen; a window that cannot
-// (minimised, on another workspace) never holds the wait up.
-// NOLINTNEXTLINE(readability-redundant-declaration): graph.h declares it too, for the programs
-char ReadKey();
-
-}  // namespace wincrt
 
 // The SDL window's part of the system (platform/graph/sdl_x11.cpp or sdl_windows.cpp)
 

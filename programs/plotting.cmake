@@ -4,6 +4,14 @@
 add_library(plotting_stages STATIC plotting/stages.cpp)
 target_include_directories(plotting_stages PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(plotting_stages PUBLIC plotting plotting_data program_command_line)
+# The stages' last pictures in PNG files (--png), where the system writes the user's files and
+# libpng is found; elsewhere the option is not offered.
+if(PLATFORM_WRITES_FILES AND TARGET graph_png)
+  target_sources(plotting_stages PRIVATE plotting/pictures.cpp)
+  target_link_libraries(plotting_stages PUBLIC graph_png)
+else()
+  target_sources(plotting_stages PRIVATE plotting/no_pictures.cpp)
+endif()
 
 foreach(program quadplot quadsketch)
   add_executable(${program} ${program}/main.cpp)

@@ -2,6 +2,16 @@
 # (English; po/hu.po holds its Hungarian translation); @NAME@ and @KEY_COUNT@ stand for the
 # program's name and the number of keys a run takes.
 
+# SYNOPSIS, after the call with a FILE: nothing more; OPTIONS, before --help: none of their own.
+set(KIND_SYNOPSIS "")
+set(KIND_OPTIONS "")
+
+# DESCRIPTION, after the data file's part: what the program writes.
+set(KIND_WRITES "It reads no other file, and it writes none.")
+
+# EXIT STATUS, after status 2's wrong call: nothing more.
+set(EXIT_2_KIND "")
+
 # DESCRIPTION, after the program's own text.
 set(KIND_DESCRIPTION [=[
 .PP

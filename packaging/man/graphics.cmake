@@ -2,6 +2,60 @@
 # po/hu.po holds its Hungarian translation); @NAME@ and @KEY_COUNT@ stand for the program's name
 # and the number of keys a run takes.
 
+# SYNOPSIS, after the call with a FILE: the call that writes the pictures.
+set(KIND_SYNOPSIS [=[
+.B @NAME@
+.B \-\-png
+.I FOLDER
+.RI [ FILE ]
+.br
+]=])
+
+# DESCRIPTION, after the data file's part: what the program writes.
+set(KIND_WRITES [=[
+It reads no other file, and it writes none unless it is asked to with
+.B \-\-png
+(below).
+]=])
+
+# OPTIONS, before --help: the pictures in files.
+set(KIND_OPTIONS [=[
+.TP
+.BI \-\-png " FOLDER"
+Opens no window and needs no display: the program draws each function's pictures as the
+window would show them, and writes the picture of each function's last wait (its three
+panels drawn, before the key that closes the window) as a PNG file of 640\~×\~480 pixels
+into
+.IR FOLDER ,
+one a function, named after the program and the function's place in the run:
+.IR @NAME@\-1.png ,
+.IR @NAME@\-2.png ,
+and so on, four for the fixed example, one for each function of a
+.IR FILE .
+Then it ends, with exit status 0.
+The pictures are those of the window pixel for pixel, and a run writes the same bytes every
+time, so that they can go into slides and handouts.
+A file of that name is replaced, but only once the new one is whole (it is written under
+another name in
+.I FOLDER
+first), and other files are left alone.
+.I FOLDER
+must exist: it is not created, so that a mistyped name writes nothing.
+It can also be written
+.BR \-\-png= \fIFOLDER\fR.
+This is the one way the program writes files.
+]=])
+
+# EXIT STATUS, after status 2's wrong call: what --png adds.
+set(EXIT_2_KIND [=[
+With
+.BR \-\-png ,
+also a
+.I FOLDER
+that does not exist, is no folder or cannot be written into (the program then writes
+nothing), or a picture that cannot be written (the pictures before it are kept, whole).
+]=])
+
 # DESCRIPTION, after the program's own text.
 set(KIND_DESCRIPTION [=[
 .PP
@@ -178,7 +232,9 @@ The X display to open the window on.
 .B WAYLAND_DISPLAY
 The Wayland display to open the window on.
 When both are set, the X display is tried first.
-With neither set, the program does not start (exit status 1).
+With neither set, the program does not start (exit status 1), unless it is called with
+.BR \-\-png ,
+which needs no display.
 .TP
 .B SDL_VIDEODRIVER
 When set, SDL's video driver of that name is used instead, as SDL documents it.

@@ -1,6 +1,7 @@
 // The calls of graph.h but the backend's own: a 640 × 480 picture of colour numbers, drawn under
 // one lock so that the window thread can copy it while the program's thread draws, and the
-// opening and closing that reset it and tell the backend.
+// opening, closing and waits that reset it and tell the backend (or, with no window, the
+// headless window's own part, headless.cpp).
 //
 // Every primitive clips once, on entry, against the clip rectangle (the viewport with clipping
 // on, the screen with it off), which is always inside the screen; after that it writes pixels
@@ -251,12 +252,12 @@ void InitGraph(Integer& driver, Integer& mode, std::string_view) {
     driver = 9;  // VGA
     mode = 2;    // its 640 × 480 mode
     reset();
-    if (!window_is_open) backend::open_window();
+    if (!window_is_open && !core::windowless()) backend::open_window();
     window_is_open = true;
 }
 
 void CloseGraph() {
-    if (window_is_open) backend::close_window();
+    if (window_is_open && !core::windowless()) backend::close_window();
     window_is_open = false;
 }
 
@@ -353,3 +354,10 @@ void OutTextXY(Integer x, Integer y, cp437::Text text_bytes) {
 }
 
 }  // namespace graph
+
+namespace wincrt {
+
+// The window's wait for a key, or, with no window, the next of the headless window's keys.
+char ReadKey() { return graph::core::windowless() ? graph::core::windowless_key() : graph::backend::read_key(); }
+
+}  // namespace wincrt

@@ -1,6 +1,6 @@
 // Inside the graphics library: the picture and drawing state that every window shares. The
-// calls of graph.h live in core.cpp, InitGraph and CloseGraph among them; the window adds
-// run_program, ReadKey and what opening and closing do to it (platform/host.h).
+// calls of graph.h live in core.cpp, InitGraph, CloseGraph and ReadKey among them; the window adds
+// run_program and what opening, closing and waiting do to it (platform/host.h).
 #pragma once
 
 #include <cstdint>
@@ -40,5 +40,10 @@ int captions(Caption* out);  // fills out[0 .. result), at most max_captions
 
 // The backend's hook, called after every drawing call, outside the picture's lock.
 void on_change(void (*hook)());
+
+// Whether the program runs with no window (headless.h's run), whatever window the target has:
+// InitGraph and CloseGraph then leave the window alone, and ReadKey takes windowless_key().
+bool windowless();
+char windowless_key();
 
 }  // namespace graph::core

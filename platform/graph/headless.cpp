@@ -1,5 +1,6 @@
-// The headless window: no window, keys from a script, the picture kept in memory, for the tests,
-// the pictures of the programs and the template target. Everything runs on the program's thread.
+// Drawing with no window: keys from a script, the picture kept in memory, on the calling thread.
+// The headless window is this and nothing else (headless_window.cpp); on any other target, a
+// program runs so to write its pictures to files, and the tests run so to read them.
 // Cannot: show the picture or read a key typed (once the script is used up, every wait ends at
 // once with Enter). The picture's descriptions are kept for the tests to read.
 // Needs: nothing beyond the drawing core.
@@ -9,12 +10,11 @@
 #include <vector>
 
 #include "platform/graph/core.h"
-#include "platform/graph/graph.h"
-#include "platform/host.h"
 
 namespace graph {
 namespace {
 
+bool running = false;          // from the start of run on: no window from then on
 std::string script;            // the keys still to come
 std::size_t next_key = 0;      // index into script
 int waits = 0;                 // ReadKey calls so far
@@ -23,21 +23,27 @@ std::vector<headless::Described> described;  // since the reset, for the tests t
 
 }  // namespace
 
-int run_program(void (*main_procedure)()) {
+bool core::windowless() { return running; }
+
+char core::windowless_key() {
+    ++waits;
+    if (wait_hook) wait_hook(waits);
+    if (next_key == script.size()) return 13;
+    return script[next_key++];
+}
+
+namespace headless {
+
+int run(void (*main_procedure)()) {
+    running = true;
     main_procedure();
     return 0;
 }
 
-// No window to open or close.
-void backend::open_window() {}
-void backend::close_window() {}
-
-void describe(const Description& d) {
+void keep(const Description& d) {
     described.push_back({std::string(d.function), std::string(d.title.bytes()), d.panel, d.panels, d.shows, d.from, d.to,
                          d.step, d.lowest, d.highest, {d.x, d.x + d.samples}, {d.y, d.y + d.samples}});
 }
-
-namespace headless {
 
 void queue_keys(std::string_view keys) { script.append(keys); }
 void on_wait(void (*hook)(int)) { wait_hook = hook; }
@@ -58,15 +64,3 @@ std::uint8_t pixel(int x, int y) { return core::pixels()[y * width + x]; }
 
 }  // namespace headless
 }  // namespace graph
-
-namespace wincrt {
-
-char ReadKey() {
-    using namespace graph;
-    ++waits;
-    if (wait_hook) wait_hook(waits);
-    if (next_key == script.size()) return 13;
-    return script[next_key++];
-}
-
-}  // namespace wincrt

@@ -1,6 +1,6 @@
 // The graphics library without a window, for tests and for pictures of the programs: the same
 // calls as graph.h, keys taken from a script, and the picture readable at any time (and in PNG
-// files through headless_png.h).
+// files through headless_png.h). Every target has it; the headless window is nothing else.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,11 @@ using core::height;
 using core::rgb;
 using core::width;
 
-// run_program calls the main procedure on the calling thread and returns 0.
+// Runs the main procedure on the calling thread with no window, whatever window the target has,
+// and returns 0: InitGraph and CloseGraph open and close none, and every wait is one of those
+// below. The headless window's run_program is this; another target's program calls it to write
+// its pictures to files without a display.
+int run(void (*main_procedure)());
 
 // Keys: each byte of keys is one character that ReadKey returns, in order (a special key is
 // written as its two characters, "\0H" for Up). Once the script is used up, every further wait
@@ -45,6 +49,7 @@ struct Described {
     std::vector<double> x, y;
 };
 const std::vector<Described>& descriptions();
+void keep(const Description& drawn);  // the headless window's describe
 
 // The picture: width × height colour numbers 0..15, row by row from the top left.
 const std::uint8_t* framebuffer();

@@ -4,6 +4,8 @@
 
 #include <png.h>
 
+#include <string>
+
 #include "platform/graph/core.h"
 #include "platform/graph/headless.h"
 
@@ -29,27 +31,53 @@ int colour_number(const png_byte* rgba, int see_through) {
 
 }  // namespace
 
-bool write_png(const char* path, Area area, int see_through) {
-    if (!inside_picture(area)) return false;
-    // The palette as RGBA entries, the see-through one with alpha 0; without one, as RGB, so
-    // that an opaque picture is written as it always was.
+namespace {
+
+// The picture's area as libpng's simplified interface takes it: the image, and the palette as
+// RGBA entries, the see-through one with alpha 0; without one, as RGB, so that an opaque picture
+// is written as it always was.
+struct Encoding {
+    png_image image{};
+    png_byte colours[core::colour_count * 4];
+    const std::uint8_t* first;
+};
+
+Encoding encoding(Area area, int see_through) {
+    Encoding e;
     const bool with_alpha = is_colour_number(see_through);
     const int channels = with_alpha ? 4 : 3;
-    png_byte colours[core::colour_count * 4];
     for (int i = 0; i < core::colour_count; ++i) {
         const std::uint32_t c = core::rgb(i);
-        png_byte* entry = colours + i * channels;
+        png_byte* entry = e.colours + i * channels;
         entry[0] = png_byte(c >> 16), entry[1] = png_byte(c >> 8), entry[2] = png_byte(c);
         if (with_alpha) entry[3] = i == see_through ? 0 : 255;
     }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = area.columns;
-    image.height = area.rows;
-    image.format = with_alpha ? PNG_FORMAT_RGBA_COLORMAP : PNG_FORMAT_RGB_COLORMAP;
-    image.colormap_entries = core::colour_count;
-    const std::uint8_t* first = core::pixels() + area.y * width + area.x;
-    return png_image_write_to_file(&image, path, 0, first, width, colours) != 0;
+    e.image.version = PNG_IMAGE_VERSION;
+    e.image.width = area.columns;
+    e.image.height = area.rows;
+    e.image.format = with_alpha ? PNG_FORMAT_RGBA_COLORMAP : PNG_FORMAT_RGB_COLORMAP;
+    e.image.colormap_entries = core::colour_count;
+    e.first = core::pixels() + area.y * width + area.x;
+    return e;
+}
+
+}  // namespace
+
+bool write_png(const char* path, Area area, int see_through) {
+    if (!inside_picture(area)) return false;
+    Encoding e = encoding(area, see_through);
+    return png_image_write_to_file(&e.image, path, 0, e.first, width, e.colours) != 0;
+}
+
+std::string png_bytes(Area area, int see_through) {
+    if (!inside_picture(area)) return {};
+    Encoding e = encoding(area, see_through);
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(e.image, size, 0, e.first, width, e.colours)) return {};
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&e.image, bytes.data(), &size, 0, e.first, width, e.colours)) return {};
+    bytes.resize(size);
+    return bytes;
 }
 
 std::vector<std::uint8_t> read_png(const char* path, Area size, int see_through) {

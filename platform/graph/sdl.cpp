@@ -354,14 +354,10 @@ void backend::close_window() { push(close_request); }
 // The window shows the picture only; its words are the page's.
 void describe(const Description&) {}
 
-}  // namespace graph
-
-namespace wincrt {
 
 // The picture as drawn so far is presented before the wait begins: on screen if the window can
 // be seen, and otherwise as soon as it is.
-char ReadKey() {
-    using namespace graph;
+char backend::read_key() {
     if (core::window_open()) {
         const unsigned long drawn = core::generation();
         std::unique_lock lock(reply_mutex);
@@ -370,4 +366,4 @@ char ReadKey() {
     return keys.pop();
 }
 
-}  // namespace wincrt
+}  // namespace graph

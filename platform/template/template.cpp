@@ -1,5 +1,5 @@
 // The template target: every call of platform/host.h's system part in the plainest way, on the
-// standard C++ library alone, with the headless window (platform/graph/headless.cpp).
+// standard C++ library alone, with the headless window (platform/graph/headless_window.cpp).
 //
 // For: the starting point of a new target (copy this folder, then make each call do what the
 // system can), and the proof that the programs need nothing but the calls of platform/host.h:
@@ -62,6 +62,24 @@ FileFault read_file(const std::string& path, std::size_t limit, std::string& tex
     std::fclose(file);
     if (fault != FileFault::none) text.clear();
     return fault;
+}
+
+// Whether the folder is there; whether it takes files only writing shows.
+FolderFault check_folder(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return FolderFault::missing;
+    return std::filesystem::is_directory(path, error) ? FolderFault::none : FolderFault::not_folder;
+}
+
+// Written under a temporary name beside the file, then renamed over it.
+bool replace_file(const std::string& path, std::string_view bytes) {
+    const std::string temporary = path + ".tmp";
+    std::FILE* const file = std::fopen(temporary.c_str(), "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (std::fclose(file) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    std::remove(temporary.c_str());
+    return false;
 }
 
 // The console: standard input and output as plain streams.

@@ -101,14 +101,11 @@ void backend::close_window() { page::close_window(); }
 
 void describe(const Description& drawn) { page::describe(drawn, Utf8(drawn.title).view()); }
 
-}  // namespace graph
-
-namespace wincrt {
 
 // The picture as drawn so far is on the canvas before the wait begins.
-char ReadKey() {
-    if (graph::core::window_open()) graph::show();
+char backend::read_key() {
+    if (core::window_open()) show();
     return char(page::next_key());
 }
 
-}  // namespace wincrt
+}  // namespace graph

@@ -1,6 +1,7 @@
 // The user's files in a web page: the data the page holds, each under its name (what the student
 // typed or opened under "Saját adatok"), which the page gives the program among its arguments.
-// Cannot: read a file of the device or the site; the page reads a file the student opens.
+// Cannot: read a file of the device or the site (the page reads a file the student opens), or
+// write one (the page saves its picture and text through the browser).
 // Needs: the page's data call (page.h).
 #include "platform/host.h"
 #include "platform/web/page.h"
@@ -16,5 +17,9 @@ FileFault read_file(const std::string& path, std::size_t limit, std::string& tex
     page::data(path, text.data(), size);
     return FileFault::none;
 }
+
+FolderFault check_folder(const std::string&) { return FolderFault::missing; }
+
+bool replace_file(const std::string&, std::string_view) { return false; }
 
 }  // namespace host

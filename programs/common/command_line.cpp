@@ -16,15 +16,26 @@ constexpr int wrong_call = 2;  // a wrong call and data that cannot be used shar
     host::stop(status);
 }
 
+// The --png option's lines of --help, where it is offered.
+std::string pictures_help(const About& about) {
+    if (!about.pictures) return "";
+    const std::string name(about.name);
+    return "      --png MAPPA  ablak nélkül fut, kijelző sem kell hozzá: minden szakasz utolsó képét\n"
+           "                   640 × 480-as PNG-fájlba írja a MAPPA mappába (" + name + "-1.png, " + name + "-2.png, …;\n"
+           "                   az ilyen nevű fájlokat lecseréli), és kilép. A mappát nem hozza létre; ha\n"
+           "                   nincs, nem mappa, vagy egy kép nem írható bele, a kilépési állapot 2.\n";
+}
+
 [[noreturn]] void help(const About& about) {
     const std::string name(about.name);
     end(standard_output,
-        "Használat: " + name + " [FÁJL]\n" + std::string(about.purpose) +
+        "Használat: " + name + (about.pictures ? " [--png MAPPA]" : "") + " [FÁJL]\n" + std::string(about.purpose) +
             "FÁJL nélkül a beépített példán fut; FÁJL megadásával ugyanezt a módszert a FÁJL adatain mutatja.\n" +
             std::string(about.input) + "\n" + std::string(about.data) + std::string(about.example) +
             "A számok így írhatók: -2, 0.5 vagy 0,5, 1e-3, törtként 1/3. Az üres és a #-tel kezdődő\n"
             "sorok nem számítanak. A hibás adat helyét a program FÁJL:SOR:OSZLOP: alakban írja ki.\n\n"
-            "Kapcsolók:\n"
+            "Kapcsolók:\n" +
+            pictures_help(about) +
             "      --help     kiírja ezt a súgót, és kilép\n"
             "      --version  kiírja a program változatát, és kilép\n"
             "      --         a további argumentumok nem kapcsolók (így kötőjellel kezdődő fájlnév is megadható)\n",
@@ -56,32 +67,65 @@ std::string reason(host::FileFault fault) {
     }
 }
 
-// The one file the call names, or none; the options answered on the way.
-std::string file_named(const About& about, const std::vector<std::string>& arguments) {
-    std::string file;
+std::string folder_reason(host::FolderFault fault) {
+    switch (fault) {
+        case host::FolderFault::missing: return "nincs ilyen mappa (a képeknek létező mappa kell)";
+        case host::FolderFault::not_folder: return "ez nem mappa";
+        default: return "a mappába nem lehet írni (nincs hozzá jog)";
+    }
+}
+
+constexpr std::string_view pictures_option = "--png";        // --png FOLDER
+constexpr std::string_view pictures_option_joined = "--png=";  // --png=FOLDER
+
+// Whether the argument is --png, where it is offered.
+bool is_pictures_option(const About& about, const std::string& argument) {
+    return about.pictures && (argument == pictures_option || argument.starts_with(pictures_option_joined));
+}
+
+// The folder that --png at arguments[i] names: the next argument (i then moves on to it), or the
+// rest of --png=FOLDER.
+std::string pictures_folder(const About& about, const std::vector<std::string>& arguments, std::size_t& i) {
+    if (arguments[i] != pictures_option) return arguments[i].substr(pictures_option_joined.size());
+    if (i + 1 == arguments.size()) misuse(about, "a --png után meg kell adni a mappát");
+    return arguments[++i];
+}
+
+// The file and the folder the call names, or none; the options answered on the way.
+Data named(const About& about, const std::vector<std::string>& arguments) {
+    Data data;
     bool options = true;
-    for (const std::string& argument : arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
         if (options && argument == "--") {
             options = false;
         } else if (options && argument == "--help") {
             help(about);
         } else if (options && argument == "--version") {
             version(about);
+        } else if (options && is_pictures_option(about, argument)) {
+            if (!data.pictures.empty()) misuse(about, "a --png csak egyszer adható meg");
+            data.pictures = pictures_folder(about, arguments, i);
+            if (data.pictures.empty()) misuse(about, "üres mappanév a --png után");
         } else if (options && argument.size() > 1 && argument[0] == '-') {
             misuse(about, "ismeretlen kapcsoló: " + datatext::quoted(argument));
-        } else if (!file.empty() || argument.empty()) {
+        } else if (!data.file.empty() || argument.empty()) {
             misuse(about, argument.empty() ? "üres fájlnév" : "csak egy adatfájl adható meg, ez a második: " + datatext::quoted(argument));
         } else {
-            file = argument;
+            data.file = argument;
         }
     }
-    return file;
+    return data;
 }
 
 }  // namespace
 
 Data read(const About& about, int argc, char** argv) {
-    Data data{file_named(about, host::arguments(argc, argv)), ""};
+    Data data = named(about, host::arguments(argc, argv));
+    if (!data.pictures.empty()) {
+        const host::FolderFault fault = host::check_folder(data.pictures);
+        if (fault != host::FolderFault::none) end(standard_error, data.pictures + ": " + folder_reason(fault) + "\n", wrong_call);
+    }
     if (!data.given()) return data;
     const host::FileFault fault = host::read_file(data.file, datatext::max_text_bytes, data.text);
     if (fault != host::FileFault::none) end(standard_error, data.file + ": " + reason(fault) + "\n", wrong_call);

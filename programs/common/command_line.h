@@ -1,5 +1,6 @@
 // The programs' command line as users of command-line programs expect it: PROGRAM [FILE], with
-// --help, --version and -- (the end of the options); and the user's data read from FILE.
+// --help, --version and -- (the end of the options), and for the graphics programs --png FOLDER;
+// and the user's data read from FILE.
 #pragma once
 
 #include <string>
@@ -16,6 +17,7 @@ struct About {
     std::string_view input;    // where its keys come from and how its run can end
     std::string_view data;     // the data file's format, ending where its example begins
     std::string_view example;  // the example's lines
+    bool pictures = false;     // --png FOLDER is offered: the stages' pictures written into FOLDER
 };
 
 // Where the keys come from and how a run can end, for each kind of program.
@@ -26,15 +28,18 @@ inline constexpr std::string_view window_input =
     "A billentyűket az ablakból olvassa; az ablak bezárása befejezi. Kilépési állapot: 0 rendben,\n"
     "1 nem nyílik ablak, 2 hibás hívás vagy adat, 200–207 futási hiba.\n";
 
-// The data file the call names, read whole; no name where the fixed example runs.
+// The data file the call names, read whole; no name where the fixed example runs. And the folder
+// --png names, which takes files; none where the program shows its window.
 struct Data {
     std::string file;
     std::string text;
+    std::string pictures;
     bool given() const { return !file.empty(); }
 };
 
-// Reads the call: --help and --version answer and end the program (status 0); a wrong call or a
-// file that cannot be read ends it with one line on standard error (status 2).
+// Reads the call: --help and --version answer and end the program (status 0); a wrong call, a
+// folder that takes no files or a file that cannot be read ends it with one line on standard
+// error (status 2).
 Data read(const About& about, int argc, char** argv);
 
 // Ends the program on the first fault in the data: FILE:LINE:COLUMN: message, status 2.

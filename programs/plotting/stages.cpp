@@ -6,6 +6,7 @@
 #include "platform/graph/graph.h"
 #include "programs/common/command_line.h"
 #include "plotting/expression.h"
+#include "programs/plotting/pictures.h"
 #include "plotting/plots.h"
 #include "plotting/table.h"
 
@@ -65,7 +66,7 @@ void draw(const Stage& stage) {
 
 }  // namespace
 
-const UserStages* read_call(std::string_view program_name, int argc, char** argv) {
+Call read_call(std::string_view program_name, int argc, char** argv) {
     const command_line::About about = {
         .name = program_name,
         .purpose = "Függvényeket mintavételez táblázatba, és a táblázatokat paneleken rajzolja ki.\n",
@@ -75,11 +76,12 @@ const UserStages* read_call(std::string_view program_name, int argc, char** argv
                 "az intervallum eleje és vége, a lépésköz, az y-tartomány alsó és felső határa, végül\n"
                 "a cím (elhagyható: akkor a kifejezés a cím). Minden függvény egy szakasz. Például:\n",
         .example = "  x^2 - 1; -2; 2; 0,1; -1; 3; Parabola\n",
+        .pictures = pictures::offered,
     };
     const command_line::Data data = command_line::read(about, argc, argv);
-    if (!data.given()) return nullptr;
+    if (!data.given()) return {nullptr, data.pictures};
     if (const datatext::Error error = read_functions(data.text, user_stages)) command_line::reject(data, error);
-    return &user_stages;
+    return {&user_stages, data.pictures};
 }
 
 void run(const Settings& settings, const UserStages* own) {

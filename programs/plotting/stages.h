@@ -3,6 +3,7 @@
 // to 3 one after another and waiting for a key after each panel.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "plotting/read_functions.h"
@@ -10,9 +11,15 @@
 
 namespace stages {
 
-// Reads the call and the functions of the file it names, before any window opens: the user's
-// stages, or none (nullptr) for the built-in ones. Ends the program on a wrong call or bad data.
-const plotting::UserStages* read_call(std::string_view program_name, int argc, char** argv);
+// What the call asks for.
+struct Call {
+    const plotting::UserStages* own = nullptr;  // the user's stages; none for the built-in ones
+    std::string pictures;                       // the folder --png names; none: the window
+};
+
+// Reads the call and the functions of the file it names, before any window opens. Ends the
+// program on a wrong call, a folder that takes no files, or bad data.
+Call read_call(std::string_view program_name, int argc, char** argv);
 
 // The stages of own, or the built-in ones where own is nullptr.
 void run(const plotting::Settings& settings, const plotting::UserStages* own = nullptr);

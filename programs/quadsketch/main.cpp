@@ -2,12 +2,15 @@
 // axes of its table and no samples.
 
 #include "platform/graph/graph.h"
+#include "programs/plotting/pictures.h"
 #include "programs/plotting/stages.h"
 #include "programs/quadsketch/settings.h"
 
-const plotting::UserStages* own;  // the user's functions; none for the built-in ones
+stages::Call call;  // the user's functions, if any, and where the pictures go, if asked
 
 int main(int argc, char** argv) {
-    own = stages::read_call("quadsketch", argc, argv);
-    return graph::run_program([] { stages::run(quadsketch_settings, own); });
+    call = stages::read_call("quadsketch", argc, argv);
+    void (*const run_stages)() = [] { stages::run(quadsketch_settings, call.own); };
+    if (!call.pictures.empty()) return stages::pictures::write("quadsketch", call.pictures, run_stages);
+    return graph::run_program(run_stages);
 }

@@ -143,7 +143,11 @@ TEST(Call, AnswersAsCommandLinePrograms) {
             }
         }
         const Finished help = run_program(program.path, "/dev/null", "", {"--help"});
-        EXPECT_TRUE(help.out.starts_with("Használat: " + name + " [FÁJL]\n")) << help.out;
+        // The graphics programs also write their pictures into a folder, where the target can.
+        const bool pictures = help.out.starts_with("Használat: " + name + " [--png MAPPA]");
+        EXPECT_TRUE(help.out.starts_with("Használat: " + name + (pictures ? " [--png MAPPA]" : "") + " [FÁJL]\n")) << help.out;
+        EXPECT_EQ(pictures, program.kind == program_paths::Kind::graphics) << help.out;
+        EXPECT_EQ(help.out.find("--png") != std::string::npos, pictures) << help.out;
         EXPECT_NE(help.out.find("--version"), std::string::npos);
         const Finished version = run_program(program.path, "/dev/null", "", {"--version"});
         EXPECT_TRUE(version.out.starts_with(name + " (numteach) " NUMTEACH_VERSION "\n")) << version.out;
