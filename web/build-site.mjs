@@ -86,13 +86,16 @@ const pageStyle = inline(read(join(here, 'page.css')).replace(/\/\*[^]*?\*\/\n?/
 
 // The head: headScripts run before the page is first painted (the colour scheme's), the other
 // scripts (bodyScripts) go at the end of the body.
-function head(title, headScripts, bodyScripts, styles) {
+function head(title, headScripts, bodyScripts, styles, description = '') {
   return `<meta charset="utf-8">
 <meta http-equiv="Content-Security-Policy" content="${policy([...headScripts, ...bodyScripts], styles)}">
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<title>${escape(title)}</title>
+<title>${escape(title)}</title>${description ? `\n<meta name="description" content="${escape(description)}">` : ''}
 ${headScripts.map(scriptTag).join('\n')}${headScripts.length ? '\n' : ''}${styles.map(styleTag).join('\n')}`;
 }
+
+// What the help says of the keys that are the browser's, on every page (web/page.js's browserKey).
+const browserKeysHelp = 'A Ctrl, az Alt és a Meta billentyűvel leütött kombinációk (például Alt+Bal nyíl: vissza), valamint az F5, az F11 és az F12 a böngészőé, nem a programé.';
 
 function page({ name, kind, keys, line }) {
   const screen = screens[kind];
@@ -105,12 +108,15 @@ function page({ name, kind, keys, line }) {
   return `<!doctype html>
 <html lang="hu">
 <head>
-${head(name, [inline(schemeScript, 'script')], scripts, [pageStyle])}
+${head(line ? `${name}: ${line}` : name, [inline(schemeScript, 'script')], scripts, [pageStyle], line)}
 </head>
 <body class="${kind}">
-<h1 class="visually-hidden">${escape(name)}${line ? `: ${escape(line)}` : ''}</h1>
+<header id="top">
+<h1 id="title"><span class="name">${escape(name)}</span>${line ? `: ${escape(line)}` : ''}</h1>
+<a id="home" href="index.html">Az öt program</a>
+</header>
 <main id="stage">${screen.markup.screen}</main>
-<p id="help" hidden>${escape(screen.markup.help)}</p>
+<p id="help" hidden>${escape(screen.markup.help)} ${escape(browserKeysHelp)}</p>
 <pre id="report" hidden></pre>
 ${ownDataMarkup}
 ${handoutMarkup}
@@ -128,6 +134,7 @@ ${handoutMarkup}
 </div>
 <p id="status" role="status">A program indul.</p>
 <div id="tools">${screen.markup.bar ? `\n${screen.markup.bar}` : ''}
+<button id="help-toggle" type="button" aria-expanded="false" aria-controls="help">Súgó</button>
 <button id="data-toggle" type="button" aria-expanded="false" aria-controls="own-data">Saját adatok</button>
 <button id="print" type="button" title="Az egész futás kinyomtatva (vagy PDF-be mentve)">Nyomtatás</button>
 <button id="scheme" type="button" aria-pressed="false" title="Sötét szöveg fehér alapon, világos teremhez">Világos</button>

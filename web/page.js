@@ -278,6 +278,14 @@
 
   Scheme.bind(element('scheme'));
 
+  // The help, shown when asked for (a screen reader would otherwise speak it at every focus).
+  const helpToggle = element('help-toggle');
+  helpToggle.addEventListener('click', () => {
+    const help = element('help');
+    help.hidden = !help.hidden;
+    helpToggle.setAttribute('aria-expanded', String(!help.hidden));
+  });
+
   // Full screen, for the projector: the screen and the steps alone on the whole display (the
   // picture then takes the largest scale that fits, as on any page size).
   const fullscreenButton = element('fullscreen');

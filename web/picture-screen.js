@@ -12,7 +12,7 @@ class PictureScreen {
   // The page's parts of this kind. The screen takes the keys while it has the focus; how, it
   // says to assistive technology. What changes on it is announced in the news, a live region.
   static markup = {
-    screen: '<canvas id="screen" tabindex="0" role="img" aria-label="A program képe" aria-describedby="help" hidden></canvas>' +
+    screen: '<canvas id="screen" tabindex="0" role="img" aria-label="A program képe" hidden></canvas>' +
       '<p id="picture-news" class="visually-hidden" aria-live="polite"></p>',
     help: 'A program a kép kijelölésekor kapja a billentyűket. A Tab a gombokra lép.',
     save: 'Kép mentése (PNG)',

@@ -20,7 +20,7 @@ class TextScreen {
   // The page's parts of this kind. The screen takes the keys while it has the focus; how, it
   // says to assistive technology.
   static markup = {
-    screen: '<div id="screen" tabindex="0" role="region" aria-label="A program kimenete" aria-describedby="help"><pre aria-live="polite"></pre></div>',
+    screen: '<div id="screen" tabindex="0" role="region" aria-labelledby="title screen-name"><pre aria-live="polite"></pre></div><span id="screen-name" hidden>A program kimenete</span>',
     help: 'A program a kimenet kijelölésekor kapja a billentyűket. Shift és a nyilak, a Page Up, Page Down, Home, End görget. A Tab a gombokra lép.',
     save: 'Szöveg mentése',
   };

@@ -282,7 +282,8 @@ describe('with a screen reader', () => {
     await engine.untilWaiting();
     const tree = await engine.accessibilityTree();
     const screen = tree.find((n) => n.role === 'region');
-    assert.equal(screen?.name, 'A program kimenete');
+    assert.equal(screen?.name, `elimtrace: ${programList.find((p) => p.name === 'elimtrace').line} A program kimenete`,
+      'the page\'s heading, heard as the screen takes the focus on opening, and the screen\'s own name');
     const text = tree.filter((n) => n.live === 'polite' && n.role !== 'status' && n.text === screen.text);
     assert.equal(text.length > 0 && text.every((n) => n.name === '' && n.role !== 'log'), true,
       'the text itself has no name (a screen reader would read the name in place of its first line) and is no log');
