@@ -23,7 +23,11 @@ class TextScreen {
     screen: '<div id="screen" tabindex="0" role="region" aria-labelledby="title screen-name"><pre aria-live="polite"></pre></div><span id="screen-name" hidden>A program kimenete</span>',
     help: 'A program a kimenet kijelölésekor kapja a billentyűket. Shift és a nyilak, a Page Up, Page Down, Home, End görget. A Tab a gombokra lép.',
     save: 'Szöveg mentése',
+    bar: '<button id="fit-width" type="button" aria-pressed="false" title="Mind a 80 oszlop egyszerre, kisebb betűvel (két ujjal nagyítható)">Teljes szélesség</button>',
   };
+
+  // The choice of the whole width at once, remembered in this browser.
+  static widthKey = 'numteach.width';
 
   // The calls the program makes into this screen (platform/web/page.h).
   static calls = ['clearScreen'];
@@ -38,6 +42,7 @@ class TextScreen {
   };
 
   constructor(element, { name }) {
+    if (element.id === 'screen') TextScreen.offerWholeWidth(document.getElementById('fit-width'));
     this.element = element; // the scrolling box, which takes the focus
     this.output = element.querySelector('pre'); // the text, in pieces
     this.name = name;
@@ -45,6 +50,32 @@ class TextScreen {
     this.transcript = []; // the bytes written to standard output since the reset
     this.clearScreen();
     this.shown = ''; // the text in the page
+  }
+
+  // The button that fits the 80 columns into the box at once, or gives the text its usual size.
+  static offerWholeWidth(button) {
+    const root = document.documentElement;
+    const show = (whole) => {
+      if (whole) root.dataset.width = 'whole';
+      else delete root.dataset.width;
+      button.setAttribute('aria-pressed', String(whole));
+    };
+    let remembered = null;
+    try {
+      remembered = localStorage.getItem(TextScreen.widthKey);
+    } catch {
+      // nothing remembered where the browser keeps nothing
+    }
+    show(remembered === 'whole');
+    button.addEventListener('click', () => {
+      const whole = root.dataset.width !== 'whole';
+      show(whole);
+      try {
+        localStorage.setItem(TextScreen.widthKey, whole ? 'whole' : 'scroll');
+      } catch {
+        // switched all the same
+      }
+    });
   }
 
   clearScreen() {

@@ -9,7 +9,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 
 import { start } from './engines.mjs';
 import {
-  devices, expectedTranscript, indexUrl, keyCounts, pageUrl, screenLinesOf, unreachableColumns, within,
+  decodePng, devices, expectedTranscript, indexUrl, keyCounts, pageUrl, screenLinesOf, unreachableColumns, within,
 } from './support.mjs';
 import { isGraphics as graphics, namesOf, programs as programList } from '../programs.mjs';
 
@@ -136,6 +136,68 @@ describe('by touch', () => {
     await engine.tap('screen');
     await engine.tap('screen');
     assert.equal(await engine.call(() => `${window.visualViewport.scale}|${String(window.getSelection())}`), '1|');
+  });
+});
+
+describe('lines wider than a phone', () => {
+  // The shade of the screen's edges below its text (the darkest of a strip inside each edge, its
+  // lightest channel), in the light scheme, where the ground is white.
+  const edges = () => engine.devtools('Page.captureScreenshot', { format: 'png' }).then(async ({ data }) => {
+    const box = await engine.call(() => {
+      const r = document.getElementById('screen').getBoundingClientRect();
+      const text = document.querySelector('#screen pre').getBoundingClientRect();
+      return { left: r.left, right: r.right, top: text.bottom, bottom: r.bottom, width: innerWidth };
+    });
+    const { width, data: rgba } = decodePng(Buffer.from(data, 'base64'), 'the screenshot');
+    box.ratio = width / box.width; // the screenshot's pixels per CSS pixel
+    const shade = (fromX, toX) => {
+      let darkest = 255;
+      for (let y = Math.ceil(box.top * box.ratio) + 10; y < Math.floor(box.bottom * box.ratio) - 10; ++y) {
+        for (let x = Math.round(fromX * box.ratio); x < Math.round(toX * box.ratio); ++x) {
+          const i = 4 * (y * width + x);
+          darkest = Math.min(darkest, Math.max(rgba[i], rgba[i + 1], rgba[i + 2]));
+        }
+      }
+      return darkest;
+    };
+    // 5 to 7 px in: within the padding, beyond the overlay scroll bar at the right.
+    return { left: shade(box.left + 5, box.left + 7), right: shade(box.right - 7, box.right - 5) };
+  });
+
+  test('a shadow at the edge past which the lines go on; "Teljes szélesség" shows all 80 columns at once, remembered', async () => {
+    await openProgram('fitsilent', 'small phone'); // a few lines, the ground below them
+    await engine.call(() => { localStorage.clear(); document.documentElement.dataset.scheme = 'light'; });
+    await engine.pressUntilEnd(() => engine.press('x'));
+    const scroll = (left) => engine.call((l) => {
+      const screen = document.getElementById('screen');
+      screen.blur(); // the focus's outline is no shadow
+      screen.scrollLeft = l === 'end' ? screen.scrollWidth : 0;
+      return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    }, left);
+    await scroll(0);
+    const atStart = await edges();
+    assert.ok(atStart.right < 235 && atStart.left > 250, `at the lines' start, a shadow on the right only: ${JSON.stringify(atStart)}`);
+    await scroll('end');
+    const atEnd = await edges();
+    assert.ok(atEnd.left < 235 && atEnd.right > 250, `at their end, on the left only: ${JSON.stringify(atEnd)}`);
+
+    const fits = () => engine.call(() => {
+      const screen = document.getElementById('screen');
+      return { fits: screen.scrollWidth <= screen.clientWidth, size: parseFloat(getComputedStyle(screen).fontSize),
+        pressed: document.getElementById('fit-width').getAttribute('aria-pressed') };
+    });
+    assert.deepEqual((await fits()).fits, false);
+    await engine.tap('fit-width');
+    const whole = await fits();
+    assert.deepEqual([whole.fits, whole.pressed], [true, 'true'], JSON.stringify(whole));
+    assert.ok(whole.size < 12, 'a smaller font than the scrolling one');
+    assert.deepEqual(await engine.call(unreachableColumns), []);
+    await openProgram('fitsilent', 'small phone');
+    assert.deepEqual((await fits()).pressed, 'true', 'remembered');
+    await engine.tap('fit-width');
+    await engine.pressUntilEnd(() => engine.press('x'));
+    assert.deepEqual(await fits(), { fits: false, size: 12, pressed: 'false' }, 'switched back: the lines run past the edge again');
+    assert.deepEqual(await engine.errors(), []);
   });
 });
 
