@@ -174,6 +174,7 @@ describe('the page around the program', () => {
   test('resized during a wait, the canvas fills the page at a whole scale, centred, and shows the same picture', async () => {
     const [name] = namesOf('graphics');
     await open(name);
+    assert.match((await engine.screenLines()).join(' '), new RegExp(`^${name} képe`), 'a picture page\'s lines: its text alternative');
     const layout = () => engine.call(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => {
       const screen = document.getElementById('screen');
       const box = screen.getBoundingClientRect();
