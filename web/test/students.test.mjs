@@ -32,8 +32,11 @@ async function openProgram(name, device = null) {
 const expectedLines = (name) => screenLinesOf(expectedTranscript(name).whole);
 
 // Where the parts of a page are, in CSS pixels of the layout viewport.
+// (Two frames on: the picture is fitted to its room before a frame is drawn, and a status that
+// has just changed may have changed the bar's height.)
 function layout() {
-  return engine.call(() => {
+  return engine.call(async () => {
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
     const box = (element) => (element && !element.hidden ? element.getBoundingClientRect().toJSON() : null);
     const screen = document.getElementById('screen');
     const stage = document.getElementById('stage');
