@@ -8,26 +8,14 @@ import { createHash } from 'node:crypto';
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { parseArgs } from 'node:util';
 import { runInNewContext } from 'node:vm';
 
-import { programs } from './programs.mjs';
+import { readCall } from './call.mjs';
+import { programs, siteTitle } from './programs.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const usage = 'usage: node web/build-site.mjs --version VERSION MODULE_DIRECTORY SITE_DIRECTORY [TEST_PAGE_DIRECTORY]';
-let args;
-try {
-  args = parseArgs({ options: { version: { type: 'string' } }, allowPositionals: true });
-} catch (error) {
-  console.error(`${error.message}\n${usage}`);
-  process.exit(2);
-}
-const { version } = args.values;
-const [modules, site, testPages] = args.positionals;
-if (!modules || !site || args.positionals.length > 3 || !/^\d+(\.\d+)*$/.test(version ?? '')) {
-  console.error(usage);
-  process.exit(2);
-}
+const { version, positionals: [modules, site, testPages] } = readCall(usage, 2, 3);
 
 const read = (path) => readFileSync(path, 'utf8');
 const testPrograms = [{ name: 'range_probe', kind: 'console', keys: 1, line: '' }, { name: 'graph_range_probe', kind: 'graphics', keys: 1, line: '' }];
@@ -158,11 +146,11 @@ footer { margin-top: 2em; font-size: 16px; }`;
   return `<!doctype html>
 <html lang="hu">
 <head>
-${head('Numerikus módszerek: öt program', [], [], [style])}
+${head(siteTitle, [], [], [style])}
 </head>
 <body>
 <main>
-<h1>Numerikus módszerek: öt program</h1>
+<h1>${escape(siteTitle)}</h1>
 <p>Mindegyik program egyetlen fájl: telepítés nélkül, internetkapcsolat nélkül is fut a böngészőben.</p>
 <ul>
 ${items.join('\n')}

@@ -67,10 +67,7 @@ class OwnData {
     if (open) this.field.focus();
   }
 
-  start(bytes) {
-    this.bytes = bytes;
-    this.run(bytes);
-  }
+  start(bytes) { this.run(bytes); } // the page shows the data (shows) as it runs them
 
   // A file of the device: its bytes as they are (the program judges them, as it judges a file
   // natively), its text into the field.

@@ -21,6 +21,9 @@ export const programs = readFileSync(list, 'utf8').split('\n')
     return { name, kind, keys: Number(keys), line: text };
   });
 
+// The five together, as the index and the course platform's package name them.
+export const siteTitle = 'Numerikus módszerek: öt program';
+
 // The programs' names, in the list's order: all of them, or those of one kind.
 export const namesOf = (kind) => programs.filter((p) => !kind || p.kind === kind).map((p) => p.name);
 

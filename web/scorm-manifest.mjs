@@ -4,30 +4,17 @@
 // programs/list.tsv; the index, which runs no script, is an asset the package holds.
 //   node web/scorm-manifest.mjs --version VERSION FILE
 import { writeFileSync } from 'node:fs';
-import { parseArgs } from 'node:util';
 
-import { programs } from './programs.mjs';
+import { readCall } from './call.mjs';
+import { programs, siteTitle } from './programs.mjs';
 
 const usage = 'usage: node web/scorm-manifest.mjs --version VERSION FILE';
-let args;
-try {
-  args = parseArgs({ options: { version: { type: 'string' } }, allowPositionals: true });
-} catch (error) {
-  console.error(`${error.message}\n${usage}`);
-  process.exit(2);
-}
-const { version } = args.values;
-const [file] = args.positionals;
-if (!file || args.positionals.length > 1 || !/^\d+(\.\d+)*$/.test(version ?? '')) {
-  console.error(usage);
-  process.exit(2);
-}
+const { version, positionals: [file] } = readCall(usage, 1, 1);
 
 const escape = (text) => text.replaceAll('&', '&amp;').replaceAll('<', '&lt;').replaceAll('>', '&gt;').replaceAll('"', '&quot;');
 const resource = (name, type) => `    <resource identifier="resource-${name}" type="webcontent" adlcp:scormtype="${type}" href="${name}.html">
       <file href="${name}.html"/>
     </resource>`;
-const title = 'Numerikus módszerek: öt program';
 
 writeFileSync(file, `<?xml version="1.0" encoding="UTF-8"?>
 <manifest identifier="numteach-${version}" version="${version}"
@@ -39,7 +26,7 @@ writeFileSync(file, `<?xml version="1.0" encoding="UTF-8"?>
   </metadata>
   <organizations default="numteach">
     <organization identifier="numteach">
-      <title>${escape(`${title} (numteach ${version})`)}</title>
+      <title>${escape(`${siteTitle} (numteach ${version})`)}</title>
 ${programs.map(({ name, line }) => `      <item identifier="item-${name}" identifierref="resource-${name}" isvisible="true">
         <title>${escape(`${name}: ${line}`)}</title>
       </item>`).join('\n')}
