@@ -120,7 +120,7 @@ ${handoutMarkup}
 <span id="step">1. lépés</span>
 <button id="step-end" type="button" title="A futás végéhez" aria-label="Végére">»</button>
 </div>
-<p id="status" role="status">A program indul.</p>
+<div id="status" role="status"><p id="status-text">A program indul.</p></div>
 <div id="tools">${screen.markup.bar ? `\n${screen.markup.bar}` : ''}
 <button id="help-toggle" type="button" aria-expanded="false" aria-controls="help">Súgó</button>
 <button id="data-toggle" type="button" aria-expanded="false" aria-controls="own-data">Saját adatok</button>

@@ -28,7 +28,8 @@
   const keyButton = element('key');
   const saveButton = element('save');
   const restartButton = element('restart');
-  const status = element('status');
+  const status = element('status'); // the live region, and the run's exit status in its data-exit
+  const statusText = element('status-text');
   const stepText = element('step');
   const report = element('report');
   const keyboardCapacity = 256; // bytes typed ahead beyond this are dropped, as a keyboard buffer does
@@ -61,6 +62,7 @@
       this.paused = null; // resolves the wait the program pauses at
       this.waits = 0; // the program's waits so far (a key already there ends one at once)
       this.ended = false;
+      this.shown = 0; // the step the page has shown
       this.claimed = false; // whether it has the screen yet
       // The program's calls into the page (Module.page): the run's own, and its screen's, which a
       // run replaced by another no longer makes.
@@ -146,19 +148,39 @@
 
   function enters(count) { return Array.from({ length: Math.max(0, count) }, () => enter); }
 
+  // The page as a screen reader takes it in. Once the browser has told it that the page has
+  // loaded, it says so and reads the line it starts on, the heading: what the page shows of the
+  // program before then it hears twice or not at all. So the first wait is shown a little after
+  // the page has loaded (taken in; about when the program's module has started anyway), and the
+  // screen takes the focus a moment later (reached), after the heading has been read. (Timers,
+  // not frames: a page opened in a tab behind others draws no frame, yet runs.)
+  const afterLoad = (delay) => new Promise((resolve) => {
+    const later = () => setTimeout(resolve, delay);
+    if (document.readyState === 'complete') later();
+    else window.addEventListener('load', later, { once: true });
+  });
+  const takenIn = afterLoad(50);
+  const reached = afterLoad(350);
+
   // The screen is brought up to date and takes the focus if nothing else has it: the page has
   // just opened, or the button that had it is hidden (some browsers move the focus off a hidden
   // button only later, so a hidden one counts as gone).
   function settle() {
     screen.settle();
-    const active = document.activeElement;
-    const focusGone = !active || active === document.body || active.closest('[hidden]') !== null;
-    if (!screenElement.hidden && focusGone) screenElement.focus();
+    reached.then(() => {
+      const active = document.activeElement;
+      const focusGone = !active || active === document.body || active.closest('[hidden]') !== null;
+      if (!screenElement.hidden && focusGone) screenElement.focus();
+      reachedOnce = true;
+    });
   }
+  let reachedOnce = false; // whether the page has opened: the screen has had the focus offered
 
-  // The status line: where the run is, and for a while what the student has just done.
+  // The status line: where the run is, and for a while what the student has just done. Its text
+  // is a paragraph within the status: a screen reader finds a status's own text neither in
+  // browse mode nor with its command that reads the status bar, only a paragraph's in it.
   let state = '';
-  const say = (text) => { status.textContent = text; };
+  const say = (text) => { statusText.textContent = text; };
   function tell(text) {
     state = text;
     say(text);
@@ -220,22 +242,45 @@
     ownData.showLink(fits);
   }
 
+  // The program waits: the page shows the wait once it has been taken in, unless the run has
+  // gone on meanwhile (a key typed ahead), and its next wait is shown instead.
   function pauses(current) {
+    const wait = current.waits;
+    takenIn.then(() => {
+      if (run === current && current.waiting() && current.waits === wait) shows(current);
+    });
+  }
+
+  function shows(current) {
     if (current.newData) {
       ownData.accepted();
       setTimeout(() => prepareHandout(current.data));
     }
     current.newData = false;
     settle();
-    tell(`A program egy billentyű lenyomására vár (${current.waits}. várakozás).`);
+    tellAfter(current, `A program egy billentyű lenyomására vár (${current.waits}. várakozás).`);
     showStep();
     remember(current.step());
     performance.mark('wait');
   }
 
+  // The status of a step, a moment after the screen has shown it: a screen reader reads what
+  // changes in the order the browser tells it, and a browser tells a page's changes in batches,
+  // those of one batch in an order of its own. A moment apart, the wait is heard after what the
+  // program wrote or drew. The step is shown once its status is.
+  function tellAfter(current, text, told = () => {}) {
+    const step = current.step();
+    setTimeout(() => {
+      if (run !== current || current.step() !== step) return; // gone on: the next step tells
+      tell(text);
+      current.shown = step;
+      told();
+    }, 150);
+  }
+
   // Keys: the screen takes them while it has the focus. Tab and Shift+Tab move the focus, as
   // everywhere on a page, and never reach the program.
-  screenElement.addEventListener('keydown', (event) => {
+  function screenKey(event) {
     if (event.key === 'Tab' || event.isComposing || browserKey(event)) return;
     if (screen.scroll(event)) {
       event.preventDefault();
@@ -246,6 +291,15 @@
     if (!bytes) return; // a modifier alone, or a key with no character
     event.preventDefault();
     run.press(bytes);
+  }
+  screenElement.addEventListener('keydown', screenKey);
+
+  // A key pressed while nothing has the focus (the page just opened, or a click beside the
+  // buttons) is the screen's too, which takes the focus with it.
+  document.addEventListener('keydown', (event) => {
+    if (event.target !== document.body || screenElement.hidden || event.key === 'Tab' || browserKey(event)) return;
+    screenElement.focus();
+    screenKey(event);
   });
 
   // A click on a button does what the button says and leaves the keyboard's focus where it was
@@ -347,6 +401,10 @@
   function ended(current, exitStatus) {
     if (run !== current) return;
     current.ended = true;
+    takenIn.then(() => run === current && showsEnd(current, exitStatus));
+  }
+
+  function showsEnd(current, exitStatus) {
     current.claim();
     waitCounts.set(dataKey(current.data), current.waits);
     const rejected = exitStatus === 2 && current.waits === 0 && ownData.rejected(current.errors);
@@ -360,10 +418,11 @@
     keyButton.hidden = true;
     restartButton.hidden = false;
     settle();
-    status.dataset.exit = String(exitStatus);
-    window.dispatchEvent(new CustomEvent('program-end', { detail: { exit: exitStatus } })); // for web/scorm.js
-    tell(`${exitStatus === 0 ? 'A program véget ért' : 'A program hibával állt le'} (kilépési kód: ${exitStatus}). `
-      + 'Újra az „Újraindítás” gombbal indítható.');
+    tellAfter(current, `${exitStatus === 0 ? 'A program véget ért' : 'A program hibával állt le'} (kilépési kód: ${exitStatus}). `
+      + 'Újra az „Újraindítás” gombbal indítható.', () => {
+      status.dataset.exit = String(exitStatus);
+      window.dispatchEvent(new CustomEvent('program-end', { detail: { exit: exitStatus } })); // for web/scorm.js
+    });
     showStep();
     remember(current.step());
   }
@@ -406,10 +465,11 @@
       while (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
       return lines;
     },
-    // True while the program waits for a key that has not come yet.
-    waiting() { return run.waiting(); },
-    // True once the run has ended (its status is in #status's data-exit).
-    ended() { return run.ended; },
+    // True while the program waits for a key that has not come yet, and the page shows the wait
+    // (on opening, once the screen has taken the focus).
+    waiting() { return reachedOnce && run.waiting() && run.shown === run.step(); },
+    // True once the run has ended and the page shows it (its status is in #status's data-exit).
+    ended() { return reachedOnce && run.ended && run.shown === run.step(); },
     // The step shown: the N-th wait, or one more at the end.
     step() { return run.step(); },
   };

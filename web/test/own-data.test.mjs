@@ -164,11 +164,16 @@ for (const engineName of chosenEngines()) {
       await runOn('1 0 | 5\n0 2 | 6\n');
       await engine.untilWaiting();
       assert.deepEqual(await shown(), firstLines('1 0 | 5\n0 2 | 6\n').slice(0, 4));
-      await engine.call(() => history.back());
+      // Once the page has followed the address (the page before goes on waiting until then).
+      const go = (way) => engine.call((w) => new Promise((resolve) => {
+        window.addEventListener('popstate', () => resolve(), { once: true });
+        history[w]();
+      }), way);
+      await go('back');
       await engine.untilWaiting();
       assert.equal((await engine.call(panel)).data, '4 | 2\n', 'back: the data before');
       assert.deepEqual(await shown(), firstLines('4 | 2\n').slice(0, 3));
-      await engine.call(() => history.forward());
+      await go('forward');
       await engine.untilWaiting();
       assert.deepEqual(await shown(), firstLines('1 0 | 5\n0 2 | 6\n').slice(0, 4));
     });

@@ -18,17 +18,20 @@ const where = () => ({
   end: document.getElementById('step-end').getAttribute('aria-disabled'),
 });
 
-// The frames drawn while a step control is clicked: whether each showed the screen with
-// something on it; and the time from the click to the step shown.
+// The frames drawn while a step control is clicked, until the step is told in the status:
+// whether each showed the screen with something on it; and the time from the click to the step
+// shown on the screen (its "wait" mark; the status follows a moment later).
 function framesWhile(id) {
   return new Promise((resolve) => {
     const screen = document.getElementById('screen');
     const frames = [];
     const look = () => frames.push(!screen.hidden && (screen.tagName === 'CANVAS' || screen.textContent.length > 0));
     const started = performance.now();
+    const marked = performance.getEntriesByName('wait').length;
     const watch = () => {
       look();
-      if (program.waiting() || program.ended()) resolve({ frames, took: performance.now() - started });
+      const shown = performance.getEntriesByName('wait')[marked];
+      if (program.waiting() || program.ended()) resolve({ frames, took: (shown?.startTime ?? performance.now()) - started });
       else requestAnimationFrame(watch);
     };
     document.getElementById(id).click();

@@ -226,12 +226,21 @@ describe('by the keyboard alone', () => {
       assert.deepEqual(await focused(), { id: 'screen', seen: true });
       assert.equal(await waitsSoFar(), 1, 'no Tab has ended a wait');
 
+      // A key while nothing has the focus (a page opened a moment ago, a click beside the
+      // buttons) is the program's, and the screen takes the focus with it.
+      await engine.call(() => document.activeElement.blur());
+      assert.equal((await focused()).id, 'BODY');
+      await engine.press('x');
+      await engine.untilWaiting();
+      assert.equal(await waitsSoFar(), 2, 'the key has ended the wait');
+      assert.deepEqual(await focused(), { id: 'screen', seen: true });
+
       // Save from the keyboard: a download, and no key for the program.
       await engine.press('Tab');
       await engine.press('Tab');
       const download = await engine.download(() => engine.press('Enter'));
       assert.equal(download.name, `${name}.${graphics(name) ? 'png' : 'txt'}`);
-      assert.equal(await waitsSoFar(), 1, 'Enter on the save button is not a key for the program');
+      assert.equal(await waitsSoFar(), 2, 'Enter on the save button is not a key for the program');
 
       // The key button from the keyboard: one key each, for Enter and for Space.
       await engine.press('Shift+Tab');
@@ -240,14 +249,14 @@ describe('by the keyboard alone', () => {
       await engine.untilWaiting();
       await engine.press(' ');
       await engine.untilWaiting();
-      assert.equal(await waitsSoFar(), 3);
+      assert.equal(await waitsSoFar(), 4);
 
       // Back on the screen, keys go to the program to its end; the keys after it go nowhere, and
       // the restart button is a Tab away: Enter on it starts the program again, its screen
       // taking the keys.
       await engine.press('Shift+Tab');
       assert.deepEqual(await focused(), { id: 'screen', seen: true });
-      assert.equal(await engine.pressUntilEnd(() => engine.press('x')), keyCounts[name] - 2);
+      assert.equal(await engine.pressUntilEnd(() => engine.press('x')), keyCounts[name] - 3);
       await engine.press('Enter');
       assert.equal(await engine.exitStatus(), '0', 'a key past the end does not start the program again');
       await engine.press('Tab');
