@@ -236,12 +236,13 @@ export async function startListening(name) {
         await listener.engine.untilWaiting();
         return heardSinceMark(15000);
       },
-      // Presses the keys one by one, each after Orca has said all the one before made it say;
-      // what Orca spoke meanwhile.
+      // Presses the keys one by one, each after Orca has said all the one before made it say
+      // (keys in one string, apart by spaces, are pressed at once one after the other, as a
+      // command pressed twice is); what Orca spoke meanwhile.
       async hear(keys, { timeout = 10000 } = {}) {
         const heard = [];
         for (const key of keys) {
-          await xdotool('key', '--clearmodifiers', key);
+          await xdotool('key', '--clearmodifiers', ...key.split(' '));
           heard.push(...await heardSinceMark(timeout));
         }
         return heard;

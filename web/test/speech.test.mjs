@@ -1,7 +1,8 @@
-// The console page heard with a real screen reader, Orca, in Firefox and in Chromium (speech.mjs):
-// what a blind student hears reading the output line by line and with "read all", and at each
-// wait. Orca speaks each line as the page shows it, the label or the help never in its place, and
-// at a wait only what the program wrote since the last one, and the wait.
+// The pages heard with a real screen reader, Orca, in Firefox and in Chromium (speech.mjs): what a
+// blind student hears on opening a page, reading the output line by line and with "read all", at
+// each wait, reading the status again, and with the browser's own keys. Orca speaks each line as
+// the page shows it, the label or the help never in its place; at a wait only what the program
+// wrote or drew since the last one, then the wait; the picture in words, once.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -13,18 +14,22 @@ const waitNotice = (wait) => `A program egy billentyű lenyomására vár (${wai
 // What Orca says for a line: its text without the line's end; an empty line is "blank".
 const asSpoken = (line) => line.replace(/\n$/, '') || 'blank';
 const words = (text) => text.split(/\s+/).filter(Boolean).join(' ');
+const times = (heard, text) => heard.filter((u) => u.includes(text)).length;
 
 for (const engineName of chosenEngines().filter((name) => listenedEngines.includes(name))) {
-  describe(`elimtrace heard with Orca in ${engineName}`, () => {
+  describe(`the pages heard with Orca in ${engineName}`, () => {
     let listener;
     before(async () => { listener = await startListening(engineName); });
     after(async () => { await listener?.close(); });
 
+    const page = (fn, ...args) => listener.engine.call(fn, ...args);
     const screenLines = async () => {
-      const lines = await listener.engine.call(() => window.program.screenLines());
+      const lines = await page(() => window.program.screenLines());
       if (lines.at(-1) === '') lines.pop(); // the line the cursor waits on, nothing on it yet
       return lines;
     };
+    const heading = () => page(() => document.getElementById('title').textContent);
+    const status = () => page(() => document.getElementById('status').textContent);
 
     // The page at its third wait: three steps of the elimination, their titles, rows and notes.
     async function atThirdWait() {
@@ -36,7 +41,7 @@ for (const engineName of chosenEngines().filter((name) => listenedEngines.includ
       return lines;
     }
 
-    test('arrowing down from the heading speaks every line of the output, each in turn', async () => {
+    test('elimtrace: arrowing down from the heading speaks every line of the output, each in turn', async () => {
       const lines = await atThirdWait();
       const heard = await listener.hear(['control+Home', ...lines.map(() => 'Down'), 'Down']);
       const first = heard.findIndex((u) => asSpoken(u) === lines[0]);
@@ -45,25 +50,77 @@ for (const engineName of chosenEngines().filter((name) => listenedEngines.includ
         `each line as it is shown, in order; heard: ${JSON.stringify(heard)}`);
     });
 
-    test('"read all" from the top speaks the whole output', async () => {
+    test('elimtrace: "read all" from the top speaks the whole output, then the status', async () => {
       const lines = await atThirdWait();
       const heard = words((await listener.hear(['control+Home', 'KP_Add'])).join(' '));
-      assert.ok(heard.includes(words(lines.join('\n'))), `every line, in order; heard: ${heard}`);
+      const output = words(lines.join('\n'));
+      assert.ok(heard.includes(output), `every line, in order; heard: ${heard}`);
+      assert.ok(heard.indexOf(words(waitNotice(3))) > heard.indexOf(output), `the status's text, after the output; heard: ${heard}`);
     });
 
-    test('each key speaks only what the program wrote since the last wait, and the wait', async () => {
-      await listener.open('elimtrace');
+    // Orca's command that reads the status bar (Orca+Enter on the keypad, twice) finds none in any
+    // page in Chromium, a page's or its own: there the status is read in browse mode, as above.
+    if (engineName === 'firefox') {
+      test('elimtrace: the status is read again with the screen reader\'s command that reads the status bar', async () => {
+        await atThirdWait();
+        const heard = await listener.hear(['Insert+KP_Enter Insert+KP_Enter']);
+        assert.ok(heard.includes(waitNotice(3)), `heard: ${JSON.stringify(heard)}`);
+      });
+    }
+
+    test('elimtrace: on opening, the heading, then the output once, then the wait; each key only the new lines, then the wait', async () => {
+      const opening = await listener.open('elimtrace');
+      const title = await heading();
+      assert.ok(times(opening, title) >= 1, `the heading; heard: ${JSON.stringify(opening)}`);
       let before = await screenLines();
+      assert.ok(times(opening, before[0]) <= 1, `the output at most once; heard: ${JSON.stringify(opening)}`);
       for (let wait = 2; wait <= 6; ++wait) {
         const heard = await listener.hear(['Return']);
         assert.equal(await listener.engine.untilWaiting(), true);
         const now = await screenLines();
         assert.deepEqual(now.slice(0, before.length), before);
         const added = now.slice(before.length).join('\n');
-        assert.deepEqual(heard.map((u) => u.trimEnd()).sort(), [added, waitNotice(wait)].sort(),
-          `at wait ${wait}, the new lines once and the wait; heard: ${JSON.stringify(heard)}`);
+        assert.deepEqual(heard.map((u) => u.trimEnd()), [added, waitNotice(wait)],
+          `at wait ${wait}, the new lines once, then the wait; heard: ${JSON.stringify(heard)}`);
         before = now;
       }
+    });
+
+    test('quadplot: on opening, the heading, then the picture described once: its function, interval and range', async () => {
+      const heard = await listener.open('quadplot');
+      assert.ok(times(heard, await heading()) >= 1, `the heading; heard: ${JSON.stringify(heard)}`);
+      const [described] = await screenLines();
+      assert.match(described, /^quadplot képe: a szinuszfüggvény \(a kép címe: „Sin fv”\)\. x-intervallum: −3,14 és 3,14 között.* y-tartomány: −1 és 1 között/);
+      assert.equal(times(heard, described), 1, `the description, once; heard: ${JSON.stringify(heard)}`);
+    });
+
+    test('quadplot: a key speaks the panel it adds, a new stage its function, then the wait; never the whole picture again', async () => {
+      await listener.open('quadplot');
+      for (let wait = 2; wait <= 4; ++wait) {
+        const heard = await listener.hear(['Return']);
+        assert.equal(await listener.engine.untilWaiting(), true);
+        const news = await page(() => document.getElementById('picture-news').textContent);
+        assert.match(news, wait === 4 ? /^Új szakasz: a koszinuszfüggvény .*1\. ábra: a mintavételezett pontok\.$/ : new RegExp(`^${wait}\\. ábra: `));
+        assert.deepEqual(heard.map((u) => u.trimEnd()), [news, waitNotice(wait)],
+          `at wait ${wait}, what the picture adds, then the wait; heard: ${JSON.stringify(heard)}`);
+      }
+    });
+
+    test('quadplot: Alt+Left goes back a step and F5 reloads the page: the browser\'s keys never reach the program', async () => {
+      await listener.open('quadplot');
+      await listener.hear(['Return', 'Return']);
+      assert.equal(await listener.engine.untilWaiting(), true);
+      assert.equal(await page(() => window.program.step()), 3);
+      const back = await listener.hear(['alt+Left']);
+      assert.equal(await listener.engine.untilWaiting(), true);
+      assert.equal(await page(() => window.program.step()), 2, `back one step; heard: ${JSON.stringify(back)}`);
+      assert.ok(back.includes(waitNotice(2)), `the step gone back to is told; heard: ${JSON.stringify(back)}`);
+      await page(() => { window.beforeReload = true; });
+      const reloaded = await listener.hear(['F5']);
+      assert.equal(await listener.engine.untilWaiting(), true);
+      assert.equal(await page(() => window.beforeReload), undefined, `a new page; heard: ${JSON.stringify(reloaded)}`);
+      assert.equal(await page(() => window.program.step()), 2, 'at the step its address names');
+      assert.equal(await status(), waitNotice(2));
     });
   });
 }
