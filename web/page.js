@@ -150,16 +150,16 @@
 
   // The page as a screen reader takes it in. Once the browser has told it that the page has
   // loaded, it says so and reads the line it starts on, the heading: what the page shows of the
-  // program before then it hears twice or not at all. So the first wait is shown a little after
-  // the page has loaded (taken in; about when the program's module has started anyway), and the
-  // screen takes the focus a moment later (reached), after the heading has been read. (Timers,
-  // not frames: a page opened in a tab behind others draws no frame, yet runs.)
+  // program before then it hears twice or not at all. So the first wait is shown once the page has
+  // loaded (taken in; the program's module has mostly started by then anyway), and the screen
+  // takes the focus a moment later (reached), after the heading has been read. (Timers, not
+  // frames: a page opened in a tab behind others draws no frame, yet runs.)
   const afterLoad = (delay) => new Promise((resolve) => {
     const later = () => setTimeout(resolve, delay);
     if (document.readyState === 'complete') later();
     else window.addEventListener('load', later, { once: true });
   });
-  const takenIn = afterLoad(50);
+  const takenIn = afterLoad(0);
   const reached = afterLoad(350);
 
   // The screen is brought up to date and takes the focus if nothing else has it: the page has
