@@ -171,10 +171,10 @@
       const active = document.activeElement;
       const focusGone = !active || active === document.body || active.closest('[hidden]') !== null;
       if (!screenElement.hidden && focusGone) screenElement.focus();
-      reachedOnce = true;
     });
   }
   let reachedOnce = false; // whether the page has opened: the screen has had the focus offered
+  reached.then(() => { reachedOnce = true; });
 
   // The status line: where the run is, and for a while what the student has just done. Its text
   // is a paragraph within the status: a screen reader finds a status's own text neither in

@@ -4,17 +4,32 @@
 // button (#scheme) switches it. The colours themselves are web/page.css's.
 'use strict';
 
+// A choice of the student's, remembered in this browser (its local storage); where the browser
+// keeps nothing, none is remembered, and the page goes on all the same.
+const Remembered = {
+  get(key) {
+    try {
+      return localStorage.getItem(key);
+    } catch {
+      return null;
+    }
+  },
+  set(key, value) {
+    try {
+      localStorage.setItem(key, value);
+    } catch {
+      // not remembered
+    }
+  },
+};
+
 const Scheme = {
   key: 'numteach.scheme', // where the choice is remembered (the browser's local storage)
   system: matchMedia('(prefers-color-scheme: light)'),
 
   chosen() {
-    try {
-      const choice = localStorage.getItem(Scheme.key);
-      return choice === 'light' || choice === 'dark' ? choice : null;
-    } catch {
-      return null; // storage not allowed: the system's choice
-    }
+    const choice = Remembered.get(Scheme.key);
+    return choice === 'light' || choice === 'dark' ? choice : null; // none: the system's choice
   },
 
   apply() {
@@ -27,11 +42,7 @@ const Scheme = {
     const show = () => button.setAttribute('aria-pressed', String(document.documentElement.dataset.scheme === 'light'));
     button.addEventListener('click', () => {
       const next = document.documentElement.dataset.scheme === 'light' ? 'dark' : 'light';
-      try {
-        localStorage.setItem(Scheme.key, next);
-      } catch {
-        // not remembered where the browser keeps nothing; switched all the same
-      }
+      Remembered.set(Scheme.key, next);
       document.documentElement.dataset.scheme = next;
       show();
     });

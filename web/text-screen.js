@@ -60,21 +60,11 @@ class TextScreen {
       else delete root.dataset.width;
       button.setAttribute('aria-pressed', String(whole));
     };
-    let remembered = null;
-    try {
-      remembered = localStorage.getItem(TextScreen.widthKey);
-    } catch {
-      // nothing remembered where the browser keeps nothing
-    }
-    show(remembered === 'whole');
+    show(Remembered.get(TextScreen.widthKey) === 'whole');
     button.addEventListener('click', () => {
       const whole = root.dataset.width !== 'whole';
       show(whole);
-      try {
-        localStorage.setItem(TextScreen.widthKey, whole ? 'whole' : 'scroll');
-      } catch {
-        // switched all the same
-      }
+      Remembered.set(TextScreen.widthKey, whole ? 'whole' : 'scroll');
     });
   }
 
