@@ -4,6 +4,7 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "platform/text_encoding.h"
 #include "platform/utf8.h"
 
 namespace datatext {
@@ -17,13 +18,6 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // before this) and the C1 controls.
 bool is_forbidden(char32_t c) {
     return (c < 0x20 && c != '\t') || c == 0x7F || (c >= 0x80 && c < 0xA0);
-}
-
-// A broken UTF-8 sequence: the decoder's replacement character that the text did not spell.
-// A surrogate half encoded on its own is no character either.
-bool is_broken(std::string_view rest, const utf8::Decoded& d) {
-    if (d.code_point >= 0xD800 && d.code_point < 0xE000) return true;
-    return d.code_point == utf8::replacement && rest.substr(0, d.length) != "\xEF\xBF\xBD";
 }
 
 std::string code_name(char32_t c) {
@@ -42,12 +36,14 @@ struct Walk {
     Line line() const { return {number, text.substr(start)}; }
 };
 
+// How to save a file that the programs can read, for the messages about encodings.
+constexpr std::string_view save_as_utf8 =
+    "mentse a fájlt UTF-8 kódolással (a Jegyzettömbben: Fájl, Mentés másként…, Kódolás: UTF-8)";
+
 // The error for the character at pos of the text, or none.
 Error check_character(const Walk& w, std::size_t pos, const utf8::Decoded& d) {
     const Line line = w.line();
     const std::size_t offset = pos - w.start;
-    if (is_broken(w.text.substr(pos), d))
-        return error_at(line, offset, "érvénytelen UTF-8 bájtsorozat: a szöveg nem UTF-8 kódolású (vagy nem szöveg)");
     if (d.code_point == 0) return error_at(line, offset, "bináris adat: nullás bájt a szövegben");
     if (d.code_point == '\r')
         return error_at(line, offset, "kocsivissza-karakter (CR) a sor közben: sorvége csak LF vagy CR LF lehet");
@@ -56,6 +52,15 @@ Error check_character(const Walk& w, std::size_t pos, const utf8::Decoded& d) {
     if (w.characters == max_line_characters)
         return error_at(line, offset, "túl hosszú sor: legfeljebb " + std::to_string(max_line_characters) + " karakter lehet");
     return {};
+}
+
+// The error at the end of a text that stops being text there.
+Error encoding_fault(const Walk& w, text_encoding::Fault fault) {
+    const std::size_t offset = w.text.size() - w.start;
+    if (fault == text_encoding::Fault::broken_utf16)
+        return error_at(w.line(), offset, "hibás UTF-16 szöveg: csonka karakter vagy páratlan helyettesítő kód; " + std::string(save_as_utf8));
+    return error_at(w.line(), offset, "érvénytelen UTF-8 bájtsorozat: a szöveg se nem UTF-8, se nem Windows-1250 kódolású (vagy nem szöveg); " +
+                                          std::string(save_as_utf8));
 }
 
 // Keeps a finished line [start, end) when it carries data.
@@ -153,27 +158,34 @@ Error error_at(const Line& line, std::size_t offset, std::string message) {
     return {line.number, column(line, offset), std::move(message)};
 }
 
-Error data_lines(std::string_view text, std::vector<Line>& lines) {
-    lines.clear();
-    Walk w{text};
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") w.start = 3;
-    for (std::size_t pos = w.start; pos < text.size();) {
-        if (pos >= max_text_bytes)
+Error data_lines(std::string_view bytes, Text& text) {
+    text.lines.clear();
+    const text_encoding::Decoded decoded = text_encoding::to_utf8(bytes, text.utf8, max_text_bytes);
+    Walk w{text.utf8};
+    for (std::size_t pos = 0; pos < w.text.size();) {
+        if (pos >= decoded.limit)
             return error_at(w.line(), pos - w.start, "túl hosszú szöveg: legfeljebb " + std::to_string(max_text_bytes) + " bájt lehet");
-        const bool line_end = text[pos] == '\n' || (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n');
+        const bool line_end = w.text[pos] == '\n' || (w.text[pos] == '\r' && pos + 1 < w.text.size() && w.text[pos + 1] == '\n');
         if (line_end) {
-            keep(w, pos, lines);
-            pos += text[pos] == '\r' ? 2 : 1;
+            keep(w, pos, text.lines);
+            pos += w.text[pos] == '\r' ? 2 : 1;
             w.start = pos, w.characters = 0, ++w.number;
             continue;
         }
-        const utf8::Decoded d = utf8::decode(text.substr(pos));
+        const utf8::Decoded d = utf8::decode(w.text.substr(pos));
         if (Error e = check_character(w, pos, d)) return e;
         pos += d.length;
         ++w.characters;
     }
-    keep(w, text.size(), lines);
+    if (decoded.fault != text_encoding::Fault::none) return encoding_fault(w, decoded.fault);
+    keep(w, w.text.size(), text.lines);
     return {};
+}
+
+Line without_comment(const Line& line, std::size_t data_end) {
+    const std::size_t hash = line.text.find('#');
+    if (hash == std::string_view::npos || hash >= data_end) return line;
+    return {line.number, line.text.substr(0, hash)};
 }
 
 std::vector<Field> blank_separated(const Line& line) {

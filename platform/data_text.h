@@ -36,11 +36,25 @@ struct Field {
     std::string_view text;
 };
 
-// The lines that carry data, in order. A byte-order mark at the start and CR before LF are
-// dropped; blank lines and lines whose first non-blank character is # are left out. Invalid
-// UTF-8, a control character, a line longer than max_line_characters or a text longer than
-// max_text_bytes is an error.
-Error data_lines(std::string_view text, std::vector<Line>& lines);
+// The data as UTF-8 text and its lines that carry data, which view that text: not copied.
+struct Text {
+    std::string utf8;
+    std::vector<Line> lines;
+    Text() = default;
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
+};
+
+// The lines that carry data, in order, from the bytes of a file in any encoding an editor saves
+// (platform/text_encoding.h). A byte-order mark and CR before LF are dropped; blank lines and
+// lines whose first non-blank character is # are left out. Bytes that are no text, a control
+// character, a line longer than max_line_characters or a text longer than max_text_bytes is an
+// error.
+Error data_lines(std::string_view bytes, Text& text);
+
+// The line without its comment, which runs from a # to the line's end. A # at or after
+// data_end (the start of a title, which may hold one) starts none.
+Line without_comment(const Line& line, std::size_t data_end = std::string_view::npos);
 
 // The column (from 1, in characters) of the byte at offset in the line.
 int column(const Line& line, std::size_t offset);

@@ -7,20 +7,24 @@
 #include <vector>
 
 #include "platform/data_text.h"
+#include "platform/utf8.h"
 
 namespace {
 
+using namespace std::string_literals;
 using datatext::Line;
 using datatext::Real;
 
 std::vector<std::pair<int, std::string>> lines_of(std::string_view text) {
-    std::vector<Line> lines;
-    const datatext::Error e = datatext::data_lines(text, lines);
+    datatext::Text data;
+    const datatext::Error e = datatext::data_lines(text, data);
     EXPECT_FALSE(e) << e.line << ":" << e.column << ": " << e.message;
     std::vector<std::pair<int, std::string>> out;
-    for (const Line& l : lines) out.emplace_back(l.number, std::string(l.text));
+    for (const Line& l : data.lines) out.emplace_back(l.number, std::string(l.text));
     return out;
 }
+
+using Lines = std::vector<std::pair<int, std::string>>;
 
 TEST(DataLines, NotepadAndUnixFilesReadTheSame) {
     const std::vector<std::pair<int, std::string>> expected = {{2, "1 2"}, {5, "  3,5 4"}};
@@ -33,6 +37,38 @@ TEST(DataLines, AcceptsAccentsAndATitleWithHash) {
     EXPECT_EQ(lines_of("x; 1 # Szép cím ő\n"), (std::vector<std::pair<int, std::string>>{{1, "x; 1 # Szép cím ő"}}));
 }
 
+// Notepad's three encodings, each with a Hungarian comment: the same lines.
+TEST(DataLines, ReadsEachEncodingAnEditorSaves) {
+    const Lines expected = {{2, "2 1 | 4 # első egyenlet, ű"}, {3, "Ő"}};
+    const std::string utf8 = "# Hőmérséklet\r\n2 1 | 4 # első egyenlet, ű\r\nŐ";
+    auto utf16 = [&](bool big_endian) {
+        std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+        for (std::size_t i = 0; i < utf8.size();) {
+            const auto d = utf8::decode(std::string_view(utf8).substr(i));
+            const char high = char(d.code_point >> 8), low = char(d.code_point & 0xFF);
+            bytes += big_endian ? std::string{high, low} : std::string{low, high};
+            i += d.length;
+        }
+        return bytes;
+    };
+    const std::string windows1250 = "# H\xF5m\xE9rs\xE9klet\r\n2 1 | 4 # els\xF5 egyenlet, \xFB\r\n\xD5";
+    EXPECT_EQ(lines_of(utf8), expected);
+    EXPECT_EQ(lines_of("\xEF\xBB\xBF" + utf8), expected);
+    EXPECT_EQ(lines_of(utf16(false)), expected);
+    EXPECT_EQ(lines_of(utf16(true)), expected);
+    EXPECT_EQ(lines_of(windows1250), expected);
+    EXPECT_EQ(lines_of("\xFF\xFE\x3D\xD8\x00\xDE"s), (Lines{{1, "\xF0\x9F\x98\x80"}}));  // a pair of surrogates: one character
+}
+
+TEST(DataLines, ACommentRunsFromAHashToTheLineEnd) {
+    const Line line{3, "2 1 1 | 4 # első egyenlet"};
+    EXPECT_EQ(datatext::without_comment(line).text, "2 1 1 | 4 ");
+    EXPECT_EQ(datatext::without_comment(line).number, 3);
+    EXPECT_EQ(datatext::without_comment({1, "x; 1; 2; 0,1; 0; 1; Cím #1"}, 20).text, "x; 1; 2; 0,1; 0; 1; Cím #1");
+    EXPECT_EQ(datatext::without_comment({1, "x; 1 # megjegyzés; a; b"}, 18).text, "x; 1 ");
+    EXPECT_EQ(datatext::without_comment({1, "1 2"}).text, "1 2");
+}
+
 struct BadText {
     std::string text;
     int line, column;
@@ -40,13 +76,22 @@ struct BadText {
 };
 
 TEST(DataLines, RejectsWhatIsNoTextWithItsPlace) {
+    const std::string save = "; mentse a fájlt UTF-8 kódolással (a Jegyzettömbben: Fájl, Mentés másként…, Kódolás: UTF-8)";
+    const std::string not_text = "érvénytelen UTF-8 bájtsorozat: a szöveg se nem UTF-8, se nem Windows-1250 kódolású (vagy nem szöveg)" + save;
+    const std::string broken_utf16 = "hibás UTF-16 szöveg: csonka karakter vagy páratlan helyettesítő kód" + save;
     const std::string long_line = "1 " + std::string(998, '2') + "3";
     const std::string megabyte_line(1 << 20, '7');
     const std::vector<BadText> cases = {
-        {"1 2\n3 \xFF 4\n", 2, 3, "érvénytelen UTF-8 bájtsorozat: a szöveg nem UTF-8 kódolású (vagy nem szöveg)"},
-        {"é\xC3", 1, 2, "érvénytelen UTF-8 bájtsorozat: a szöveg nem UTF-8 kódolású (vagy nem szöveg)"},
-        {"\xC0\xAF", 1, 1, "érvénytelen UTF-8 bájtsorozat: a szöveg nem UTF-8 kódolású (vagy nem szöveg)"},  // overlong '/'
-        {"\xED\xA0\x80", 1, 1, "érvénytelen UTF-8 bájtsorozat: a szöveg nem UTF-8 kódolású (vagy nem szöveg)"},  // a lone surrogate
+        // Neither UTF-8 nor Windows-1250, which leaves 0x81 empty: at the first byte that is no UTF-8.
+        {"1 2\n3 \xFF \x81 4\n", 2, 3, not_text},
+        // A byte-order mark says UTF-8: what is none is no Windows-1250 either.
+        {"\xEF\xBB\xBFé\xC3", 1, 2, not_text},
+        {"\xEF\xBB\xBF\xC0\xAF", 1, 1, not_text},      // overlong '/'
+        {"\xEF\xBB\xBF\xED\xA0\x80", 1, 1, not_text},  // a lone surrogate
+        {"\xFF\xFE" "1\0\n\0" "2"s, 2, 1, broken_utf16},      // cut off in a character
+        {"\xFE\xFF" "\0" "1\xDC\0"s, 1, 2, broken_utf16},  // the second half of a pair alone
+        {"\xFF\xFE" "1\0\x3D\xD8" "2\0"s, 1, 2, broken_utf16},  // the first half alone
+        {"\xFF\xFE" "1\0\0\0"s, 1, 2, "bináris adat: nullás bájt a szövegben"},
         {std::string("# x\nab\0c", 7), 2, 3, "bináris adat: nullás bájt a szövegben"},
         {"1\x07", 1, 2, "nem megengedett vezérlőkarakter (U+0007): a szöveg bináris adatnak látszik"},
         {"1\r2\n", 1, 2, "kocsivissza-karakter (CR) a sor közben: sorvége csak LF vagy CR LF lehet"},
@@ -56,8 +101,8 @@ TEST(DataLines, RejectsWhatIsNoTextWithItsPlace) {
         {std::string(1 << 20, '\n') + "1", 1048577, 1, "túl hosszú szöveg: legfeljebb 1048576 bájt lehet"},
     };
     for (const BadText& c : cases) {
-        std::vector<Line> lines;
-        const datatext::Error e = datatext::data_lines(c.text, lines);
+        datatext::Text data;
+        const datatext::Error e = datatext::data_lines(c.text, data);
         SCOPED_TRACE(c.text.substr(0, 20));
         EXPECT_EQ(e.line, c.line);
         EXPECT_EQ(e.column, c.column);
