@@ -12,7 +12,7 @@ TEST(ReadSystemCapacity, NoMoreEquationsThanTheBuildHolds) {
     EXPECT_FALSE(read_system("1 0 0 1\n0 1 0 2\n0 0 1 3\n", A, b, n));
     EXPECT_EQ(int(n), 3);
     const datatext::Error e = read_system("1 0 0 0 1\n0 1 0 0 2\n0 0 1 0 3\n0 0 0 1 4\n", A, b, n);
-    EXPECT_EQ(e.line, 4);
-    EXPECT_EQ(e.column, 1);
-    EXPECT_EQ(e.message, "túl sok egyenlet: legfeljebb 3 lehet (soronként egy egyenlet)");
+    EXPECT_EQ(e.line, 1);
+    EXPECT_EQ(e.column, 7);
+    EXPECT_EQ(e.message, "túl sok ismeretlen: legfeljebb 3 lehet (soronként legfeljebb 3 együttható és a jobb oldal)");
 }
