@@ -4,6 +4,8 @@
 // last two columns are mostly left free, so that letters side by side keep a gap.
 #include "platform/graph/font.h"
 
+#include "platform/cp437.h"
+
 namespace graph::font {
 namespace {
 
@@ -853,6 +855,90 @@ constexpr Drawn drawn[] = {
            ".#...#.."
            "..###..."
            "........"},
+    // Glyphs of our own, for what Hungarian titles need and code page 437 lacks, at control
+    // positions that no text of that code page writes (own_letters below names them).
+    {0x10, "....#..."  // Á
+           "..###..."
+           ".#...#.."
+           ".#...#.."
+           ".#####.."
+           ".#...#.."
+           ".#...#.."
+           "........"},
+    {0x11, "....#..."  // Í
+           "..###..."
+           "...#...."
+           "...#...."
+           "...#...."
+           "...#...."
+           "..###..."
+           "........"},
+    {0x12, "....#..."  // Ó
+           "..###..."
+           ".#...#.."
+           ".#...#.."
+           ".#...#.."
+           ".#...#.."
+           "..###..."
+           "........"},
+    {0x13, "....#..."  // Ú
+           ".#...#.."
+           ".#...#.."
+           ".#...#.."
+           ".#...#.."
+           ".#...#.."
+           "..###..."
+           "........"},
+    {0x14, "...#.#.."  // Ő: the double acute right of Ö's dots
+           "..###..."
+           ".#...#.."
+           ".#...#.."
+           ".#...#.."
+           ".#...#.."
+           "..###..."
+           "........"},
+    {0x15, "...#.#.."  // Ű
+           ".#...#.."
+           ".#...#.."
+           ".#...#.."
+           ".#...#.."
+           ".#...#.."
+           "..###..."
+           "........"},
+    {0x16, "...#.#.."  // ő: the double acute slanting as ó's acute does
+           "..#.#..."
+           "..###..."
+           ".#...#.."
+           ".#...#.."
+           ".#...#.."
+           "..###..."
+           "........"},
+    {0x17, "...#.#.."  // ű
+           "..#.#..."
+           ".#...#.."
+           ".#...#.."
+           ".#...#.."
+           ".#..##.."
+           "..##.#.."
+           "........"},
+    {0x18, "........"  // – (en dash): wider than the hyphen
+           "........"
+           "........"
+           "#######."
+           "........"
+           "........"
+           "........"
+           "........"},
+};
+
+// The characters of the glyphs of our own, by their codes.
+struct OwnLetter {
+    char32_t character;
+    unsigned char code;
+};
+constexpr OwnLetter own_letters[] = {
+    {U'Á', 0x10}, {U'Í', 0x11}, {U'Ó', 0x12}, {U'Ú', 0x13}, {U'Ő', 0x14},
+    {U'Ű', 0x15}, {U'ő', 0x16}, {U'ű', 0x17}, {U'–', 0x18},
 };
 
 // Any code not drawn above: a box the size of a capital letter.
@@ -881,17 +967,19 @@ consteval void encode(const char* rows, Bits& bits) {
 
 struct Table {
     Bits glyphs[256];
+    bool drawn[256];
 };
 
 consteval Table build() {
     Table table{};
     for (auto& bits : table.glyphs) encode(box, bits);
-    bool given[256]{};
     for (const Drawn& d : drawn) {
-        if (given[d.code]) throw "a code is drawn twice";
-        given[d.code] = true;
+        if (table.drawn[d.code]) throw "a code is drawn twice";
+        table.drawn[d.code] = true;
         encode(d.rows, table.glyphs[d.code]);
     }
+    for (const OwnLetter& own : own_letters)
+        if (!table.drawn[own.code] || own.code >= 0x20) throw "a letter of our own is drawn at a control position";
     return table;
 }
 
@@ -900,5 +988,18 @@ constexpr Table table = build();
 }  // namespace
 
 const std::uint8_t* glyph(unsigned char code) { return table.glyphs[code]; }
+
+int code_of(char32_t character) {
+    for (const OwnLetter& own : own_letters)
+        if (own.character == character) return own.code;
+    const int code = cp437::from_unicode(character);
+    return code >= 0x20 && table.drawn[code] ? code : -1;
+}
+
+char32_t character_of(unsigned char code) {
+    for (const OwnLetter& own : own_letters)
+        if (own.code == code) return own.character;
+    return cp437::to_unicode(code);
+}
 
 }  // namespace graph::font

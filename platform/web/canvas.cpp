@@ -11,9 +11,11 @@
 
 #include "platform/cp437.h"
 #include "platform/graph/core.h"
+#include "platform/graph/font.h"
 #include "platform/graph/graph.h"
 #include "platform/graph/keys.h"
 #include "platform/host.h"
+#include "platform/utf8.h"
 #include "platform/web/page.h"
 
 // The CP437 byte of a typed character for the page, -1 when code page 437 has none.
@@ -25,13 +27,14 @@ namespace {
 // The picture's generation on the canvas: 0, none yet (InitGraph's clearing makes the first 1).
 unsigned long shown_generation = 0;
 
-// A text of the picture (at most 255 characters) in UTF-8, for the page.
+// A text of the picture (at most 255 characters) in UTF-8, as its glyphs read, for the page.
 struct Utf8 {
     explicit Utf8(cp437::Text text) {
-        for (char byte : text.bytes().substr(0, 255)) length += cp437::to_utf8(static_cast<unsigned char>(byte), bytes + length);
+        for (char byte : text.bytes().substr(0, 255))
+            length += utf8::encode(font::character_of(static_cast<unsigned char>(byte)), bytes + length);
     }
     std::string_view view() const { return {bytes, length}; }
-    char bytes[255 * 3 + 1];  // three bytes a character at most, and room for to_utf8's fourth
+    char bytes[255 * 3 + 1];  // three bytes a character at most, and room for a fourth
     std::size_t length = 0;
 };
 

@@ -136,6 +136,7 @@ TEST(Font, DrawsPrintableAsciiAndTheHungarianLettersEachItsOwnWay) {
     std::string codes;
     for (int c = 0x21; c < 0x7F; ++c) codes += char(c);
     codes += "áéíóúöüÉÖÜ"_cp437.bytes();
+    for (const char32_t own : {U'Á', U'Í', U'Ó', U'Ú', U'Ő', U'Ű', U'ő', U'ű', U'–'}) codes += char(font::code_of(own));
     const Glyph box = glyph_of(0x01), blank{};
     std::map<Glyph, unsigned char> seen;
     for (const char code : codes) {
@@ -149,10 +150,25 @@ TEST(Font, DrawsPrintableAsciiAndTheHungarianLettersEachItsOwnWay) {
     EXPECT_EQ(glyph_of(' '), blank);
 }
 
+// Every character the font draws has one code, and names it back for the picture in words:
+// code page 437's where that has the character, the font's own for the Hungarian letters and the
+// en dash it lacks; none for what the font shows only as a box.
+TEST(Font, CodesOfTheCharactersItDraws) {
+    for (const char32_t c : std::u32string_view(U"AZaz09 !~áéíóúöüÉÖÜÁÍÓÚŐŰőű–")) {
+        const int code = font::code_of(c);
+        ASSERT_GE(code, 0) << std::uint32_t(c);
+        EXPECT_EQ(font::character_of(static_cast<unsigned char>(code)), c);
+        EXPECT_NE(glyph_of(static_cast<unsigned char>(code)), glyph_of(0x01)) << std::uint32_t(c);
+    }
+    EXPECT_EQ(font::code_of(U'é'), 0x82);
+    EXPECT_EQ(font::code_of(U'Ő'), 0x14);
+    for (const char32_t c : {U'½', U'☺', U'€', U'\t', U'Ŝ', U'—'}) EXPECT_EQ(font::code_of(c), -1) << std::uint32_t(c);
+}
+
 TEST(Font, AnyOtherCodeIsAVisibleBox) {
     const Glyph box = glyph_of(0x01);
     EXPECT_EQ(box, (Glyph{0x7C, 0x44, 0x44, 0x44, 0x44, 0x44, 0x7C, 0x00}));
-    for (const int code : {0x00, 0x1F, 0x7F, 0x80, 0x84, 0xB0, 0xE3, 0xFF}) EXPECT_EQ(glyph_of(code), box) << code;
+    for (const int code : {0x00, 0x0F, 0x19, 0x1F, 0x7F, 0x80, 0x84, 0xB0, 0xE3, 0xFF}) EXPECT_EQ(glyph_of(code), box) << code;
 }
 
 }  // namespace
