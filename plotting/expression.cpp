@@ -11,13 +11,15 @@
 // C++ library's shared object at start. Here a number is read as every other number of the data,
 // a fault is a returned error with its place, and the page stays small.
 //
+// A sample where the function has no finite value (a root or logarithm of a negative number, a
+// division by zero, an overflow) is NaN: a gap in the table, which the plots leave out.
+//
 // Compiling allocates (the tokens); sampling does not. The nesting of parentheses, signs and
 // exponents is bounded, so that no expression can exhaust the parser's stack, and the height of
 // the postfix program's stack is checked when it is compiled.
 #include "plotting/expression.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -32,32 +34,10 @@ using datatext::Error;
 using datatext::Field;
 using datatext::Line;
 
-// While an expression is tried quietly, a function with no value gives NaN instead of stopping
-// the program: that fault belongs to the run, which meets it at its own sample.
-bool trying = false;
-Real sampled_x = 0;             // the abscissa being sampled, for the report
-const void* sampler = nullptr;  // where the sample was asked for (in FELTOLT), for the report
+Real no_value() { return std::numeric_limits<Real>::quiet_NaN(); }
 
-std::string decimal(Real x) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", x);
-    std::string out = text;
-    for (char& c : out)
-        if (c == '.') c = ',';
-    return out;
-}
-
-[[noreturn]] void stop(int code, const std::string& what) {
-    rt::run_error(code, sampler, what + " az x = " + decimal(sampled_x) + " helyen");
-}
-
-Real no_value(const char* what) {
-    if (trying) return std::numeric_limits<Real>::quiet_NaN();
-    stop(rt::invalid_operation, std::string("érvénytelen lebegőpontos művelet: ") + what);
-}
-
-// The functions an expression may call. Those defined only on a part of the line stop the
-// program outside it, with the reason, as the built-in square root does.
+// The functions an expression may call. Those defined only on a part of the line have no value
+// outside it.
 Real f_sin(Real v) { return std::sin(v); }
 Real f_cos(Real v) { return std::cos(v); }
 Real f_tan(Real v) { return std::tan(v); }
@@ -67,12 +47,12 @@ Real f_cosh(Real v) { return std::cosh(v); }
 Real f_tanh(Real v) { return std::tanh(v); }
 Real f_exp(Real v) { return std::exp(v); }
 Real f_abs(Real v) { return std::fabs(v); }
-Real f_asin(Real v) { return v < -1 || v > 1 ? no_value("az arkusz szinusz −1-en és 1-en kívül") : std::asin(v); }
-Real f_acos(Real v) { return v < -1 || v > 1 ? no_value("az arkusz koszinusz −1-en és 1-en kívül") : std::acos(v); }
-Real f_sqrt(Real v) { return v < 0 ? no_value("negatív szám négyzetgyöke") : std::sqrt(v); }
-Real f_ln(Real v) { return v <= 0 ? no_value("nem pozitív szám logaritmusa") : std::log(v); }
-Real f_log10(Real v) { return v <= 0 ? no_value("nem pozitív szám logaritmusa") : std::log10(v); }
-Real f_log2(Real v) { return v <= 0 ? no_value("nem pozitív szám logaritmusa") : std::log2(v); }
+Real f_asin(Real v) { return v < -1 || v > 1 ? no_value() : std::asin(v); }
+Real f_acos(Real v) { return v < -1 || v > 1 ? no_value() : std::acos(v); }
+Real f_sqrt(Real v) { return v < 0 ? no_value() : std::sqrt(v); }
+Real f_ln(Real v) { return v <= 0 ? no_value() : std::log(v); }
+Real f_log10(Real v) { return v <= 0 ? no_value() : std::log10(v); }
+Real f_log2(Real v) { return v <= 0 ? no_value() : std::log2(v); }
 
 struct Named {
     std::string_view name;
@@ -83,7 +63,6 @@ constexpr Named functions[] = {
     {"atan", f_atan}, {"sinh", f_sinh}, {"cosh", f_cosh}, {"tanh", f_tanh},   {"sqrt", f_sqrt},
     {"exp", f_exp},   {"ln", f_ln},     {"log10", f_log10}, {"log2", f_log2}, {"abs", f_abs},
 };
-constexpr const char* known_names = "x, pi, sin, cos, tan, asin, acos, atan, sinh, cosh, tanh, sqrt, exp, ln, log10, log2, abs";
 constexpr Real pi = 3.141592653589793;  // the Real nearest to π
 
 // The postfix program: operands pushed, operators applied to the top of the stack. Functions are
@@ -241,7 +220,7 @@ std::string unknown_name(std::string_view name) {
     std::string hint;
     if (name == "log") hint = " (a természetes logaritmus ln, a tízes alapú log10)";
     else if (lower != name && (lower == "x" || lower == "pi" || function_index(lower) >= 0)) hint = " (kisbetűvel: " + lower + ")";
-    return "ismeretlen név: " + datatext::quoted(name) + hint + "; ismert nevek: " + known_names;
+    return "ismeretlen név: " + datatext::quoted(name) + hint + "; ismert nevek: x, pi, " + function_names();
 }
 
 class Parser {
@@ -382,19 +361,38 @@ private:
     }
 };
 
-Real evaluate(const Program& program, Real X) {
-    sampled_x = X;
-    const Real y = run(program, X);
-    if (std::isnan(y)) stop(rt::invalid_operation, "érvénytelen lebegőpontos művelet: a függvénynek nincs értéke");
-    if (std::isinf(y)) stop(rt::division_by_zero, "lebegőpontos osztás nullával vagy túl nagy érték: a függvény értéke végtelen");
-    return y;
+// The program's value at x, NaN where it has none that is finite.
+Real value_at(const Program& program, Real x) {
+    const Real y = run(program, x);
+    return std::isfinite(y) ? y : no_value();
 }
 
 template <int K>
 Real sample(Real X) {
-    sampler = __builtin_return_address(0);
-    if (live[K].size == 0) rt::run_error(rt::invalid_operation, sampler, "érvénytelen lebegőpontos művelet: nincs beolvasott függvény");
-    return evaluate(live[K], X);
+    if (live[K].size == 0) rt::run_error(rt::invalid_operation, __builtin_return_address(0), "érvénytelen lebegőpontos művelet: nincs beolvasott függvény");
+    return value_at(live[K], X);
+}
+
+// A field that reads as a number or as nothing else: digits, separators, exponents, signs and a
+// fraction bar alone, or an infinity or NaN written as a number. Its faults are a number's.
+bool looks_like_number(std::string_view s) {
+    std::string lower(s.substr(s.starts_with('-') || s.starts_with('+') ? 1 : 0, 3));
+    for (char& c : lower) c = char(c | 0x20);
+    if (lower == "inf" || lower == "nan") return true;
+    for (const char c : s)
+        if (!is_digit(c) && std::string_view(".,eE+-/ \t").find(c) == std::string_view::npos) return false;
+    return true;
+}
+
+// What a constant field may not hold: x, or a name that is neither pi nor a function.
+Error stray_name(const Line& line, const Field& field, const std::vector<Token>& tokens) {
+    for (const Token& t : tokens) {
+        if (t.kind != Kind::name || t.text == "pi" || function_index(t.text) >= 0) continue;
+        const std::string rule = ": ez a mező szám vagy x nélküli kifejezés (például pi/2, -pi, sqrt(2))";
+        if (t.text == "x") return datatext::error_at(line, field.offset + t.at, "itt nem állhat x" + rule);
+        return datatext::error_at(line, field.offset + t.at, datatext::quoted(t.text) + " nem szám és nem ismert név" + rule);
+    }
+    return {};
 }
 
 }  // namespace
@@ -407,12 +405,25 @@ Error compile(int k, const Line& line, const Field& field) {
     return Parser(line, field, tokens, pending[k]).compile();
 }
 
-Real quiet_value(int k, Real x) {
-    if (live[k].size == 0) return std::numeric_limits<Real>::quiet_NaN();
-    trying = true;
-    const Real y = run(live[k], x);
-    trying = false;
-    return y;
+std::string function_names() {
+    std::string names;
+    for (const Named& f : functions) names += (names.empty() ? "" : ", ") + std::string(f.name);
+    return names;
+}
+
+Real compiled_value(int k, Real x) { return pending[k].size == 0 ? no_value() : value_at(pending[k], x); }
+
+Error constant(const Line& line, const Field& field, Real& value) {
+    const Error as_number = datatext::read_number(line, field, value);
+    if (!as_number || looks_like_number(field.text)) return as_number;
+    std::vector<Token> tokens;
+    if (Error e = tokens_of(line, field, tokens)) return e;
+    if (Error e = stray_name(line, field, tokens)) return e;
+    static Program scratch;
+    if (Error e = Parser(line, field, tokens, scratch).compile()) return e;
+    value = run(scratch, 0);
+    if (!std::isfinite(value)) return datatext::error_at(line, field.offset, datatext::quoted(field.text) + " értéke nem véges szám: a kifejezésnek nincs értéke");
+    return {};
 }
 
 void use_compiled(int count) {

@@ -15,7 +15,8 @@ void KIRAJZOLP(const TABLAK& A, const TFUGGVENYTABLA& T) {
     };
 
     if (!program.plots_samples) return;
-    for (Integer I = 1; I <= T.N; ++I) PONTRAJZOLAS(T.X[I], T.Y[I]);
+    for (Integer I = 1; I <= T.N; ++I)
+        if (!is_gap(T.Y[I])) PONTRAJZOLAS(T.X[I], T.Y[I]);
 }
 
 }  // namespace plotting

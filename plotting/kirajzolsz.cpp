@@ -29,8 +29,13 @@ void KIRAJZOLSZ(const TABLAK& A, const TFUGGVENYTABLA& T) {
     };
 
     if (!program.plots_samples) return;
-    PONTRAJZOLAS(T.X[1], T.Y[1]);
-    for (Integer I = 2; I <= T.N; ++I) SZAKASZRAJZOLAS(T.X[I], T.Y[I]);
+    // A gap breaks the polyline: the next sample with a value starts it again, from its pixel.
+    bool drawing = false;
+    for (Integer I = 1; I <= T.N; ++I) {
+        if (is_gap(T.Y[I])) drawing = false;
+        else if (drawing) SZAKASZRAJZOLAS(T.X[I], T.Y[I]);
+        else PONTRAJZOLAS(T.X[I], T.Y[I]), drawing = true;
+    }
 }
 
 }  // namespace plotting

@@ -21,7 +21,8 @@ void KIRAJZOLT(const TABLAK& A, const TFUGGVENYTABLA& T) {
 
     if (!program.plots_samples) return;
     const Integer DX = rt::trunc(rt::Extended(P.SZEL) / T.N / 2);  // N is 1 to MAXN by now
-    for (Integer I = 1; I <= T.N; ++I) TEGLARAJZOLAS(T.X[I], T.Y[I], DX);
+    for (Integer I = 1; I <= T.N; ++I)
+        if (!is_gap(T.Y[I])) TEGLARAJZOLAS(T.X[I], T.Y[I], DX);
 }
 
 }  // namespace plotting

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/graph/font.h"
 
 namespace plotting {
 
@@ -23,7 +23,7 @@ int samples(Real TOL, Real IG, Real LEP) {
     return count;
 }
 
-// The title in code page 437: each character must have a byte there.
+// The title as the screen's font draws it: each character must have a glyph there.
 Error title_bytes(const Line& line, const Field& field, rt::ShortString& title) {
     std::string bytes;
     int characters = 0;
@@ -31,13 +31,14 @@ Error title_bytes(const Line& line, const Field& field, rt::ShortString& title) 
         const utf8::Decoded d = utf8::decode(field.text.substr(i));
         if (characters == longest_title)
             return datatext::error_at(line, field.offset + i, "túl hosszú cím: legfeljebb " + std::to_string(longest_title) + " karakter fér ki");
-        const int byte = cp437::from_unicode(d.code_point);
-        if (byte < 0 || byte < 0x20)
-            return datatext::error_at(line, field.offset + i, "a cím " + datatext::quoted(field.text.substr(i, d.length)) + " karaktere nem írható ki: nincs a képernyő betűkészletében (437-es kódlap)");
+        const int byte = graph::font::code_of(d.code_point);
+        if (byte < 0)
+            return datatext::error_at(line, field.offset + i, "a cím " + datatext::quoted(field.text.substr(i, d.length)) +
+                                                                  " karaktere nem írható ki: nincs a képernyő betűkészletében (a magyar betűk, az ASCII-jelek és a gondolatjel vannak benne)");
         bytes += char(byte);
         i += d.length;
     }
-    title = rt::ShortString(cp437::Text(bytes));  // each byte converted above
+    title = rt::ShortString(cp437::Text(bytes));  // each byte a code of the font
     return {};
 }
 
@@ -69,15 +70,41 @@ Error ranges(const Line& line, const std::vector<Field>& f, const Real v[5]) {
     return {};
 }
 
-Error read_stage(const Line& line, int k, UserStage& stage) {
+// Where the title's field starts: after the sixth ";" (a # from there on is the title's).
+std::size_t title_start(const Line& line) {
+    std::size_t at = 0;
+    for (int separators = 0; separators < 6; ++separators) {
+        at = line.text.find(';', at);
+        if (at == std::string_view::npos) return at;
+        ++at;
+    }
+    return at;
+}
+
+// Some samples must have a value: a plot of fewer than two has nothing to join or to scale.
+Error values(const Line& line, const Field& expression, int k, const Real v[5]) {
+    const Real TOL = v[0], IG = v[1], LEP = v[2];
+    int count = 0;
+    for (Real X = TOL; X <= IG && count < 2; X = Real(rt::Extended(X) + LEP))
+        if (!is_gap(expression::compiled_value(k, X))) ++count;
+    if (count == 0)
+        return datatext::error_at(line, expression.offset, "a függvénynek az intervallum egyik mintapontjában sincs értéke: nincs mit kirajzolni");
+    if (count == 1)
+        return datatext::error_at(line, expression.offset, "a függvénynek az intervallumon csak egy mintapontban van értéke: a rajzhoz legalább kettő kell");
+    return {};
+}
+
+Error read_stage(const Line& written, int k, UserStage& stage) {
+    const Line line = datatext::without_comment(written, title_start(written));
     const std::vector<Field> f = datatext::separated(line, ';');
     if (Error e = field_count(line, f)) return e;
     if (f[0].text.empty()) return datatext::error_at(line, f[0].offset, "hiányzik a kifejezés: " + std::string(layout));
     if (Error e = expression::compile(k, line, f[0])) return e;
     Real v[5];
     for (int i = 0; i < 5; ++i)
-        if (Error e = datatext::read_number(line, f[i + 1], v[i])) return e;
+        if (Error e = expression::constant(line, f[i + 1], v[i])) return e;
     if (Error e = ranges(line, f, v)) return e;
+    if (Error e = values(line, f[0], k, v)) return e;
     const bool titled = f.size() == 7 && !f[6].text.empty();
     Field title = titled ? f[6] : f[0];
     if (!titled && title.text.size() > std::size_t(longest_title)) title.text = title.text.substr(0, longest_title);  // ASCII
@@ -90,8 +117,9 @@ Error read_stage(const Line& line, int k, UserStage& stage) {
 }  // namespace
 
 Error read_functions(std::string_view text, UserStages& stages) {
-    std::vector<Line> lines;
-    if (Error e = datatext::data_lines(text, lines)) return e;
+    datatext::Text data;
+    if (Error e = datatext::data_lines(text, data)) return e;
+    const std::vector<Line>& lines = data.lines;
     if (lines.empty()) return {1, 1, std::string("üres adat: egyetlen függvény sincs (soronként egy: ") + layout + ")"};
     UserStages read;
     for (const Line& line : lines) {

@@ -1,6 +1,8 @@
 // Function descriptors, the sampled table and its fill.
 #pragma once
 
+#include <cmath>
+
 #include "platform/checked.h"
 
 namespace plotting {
@@ -21,7 +23,9 @@ struct TEGYVALTOZOSFV {
     Real MAX;
 };
 
-// Samples 1..N of a function and the y-range it is drawn in.
+// Samples 1..N of a function and the y-range it is drawn in. A sample where the user's function
+// has no finite value holds NaN in Y: a gap, which no plot style draws (the built-in functions
+// have a value at every sample).
 struct TFUGGVENYTABLA {
     Integer N;
     TKOORDINATAK X;
@@ -41,6 +45,9 @@ extern const TEGYVALTOZOSFV SINFV;   // −π..π, y in −1..1
 extern const TEGYVALTOZOSFV COSFV;   // −π..π, y in −1..1
 extern const TEGYVALTOZOSFV GYOKFV;  // 0..100, y in 0..10
 extern const TEGYVALTOZOSFV KONSFV;  // −75..75, y in −1..10
+
+// Whether a sample is a gap: the function has no value there.
+inline bool is_gap(Real Y) { return std::isnan(Y); }
 
 extern TFUGGVENYTABLA FT;  // the one table, refilled for each function in turn
 

@@ -212,14 +212,23 @@ const PictureWords = {
     axes: 'csak a koordinátatengelyek, a táblázat méretezése szerint',
   },
 
-  // The samples outside the y-range, by their x: where each lies, the first few named.
+  // The first few of a list of places named, and how many more there are.
+  someOf(places) {
+    const more = places.length > 8 ? `; és még ${places.length - 8}` : '';
+    return `${places.slice(0, 8).join('; ')}${more}`;
+  },
+
+  // The samples outside the y-range, by their x: where each lies; and where the function has no
+  // value (a gap in the plot, NaN in the table).
   outside(d) {
     const out = [];
-    d.y.forEach((y, i) => { if (!(y >= d.lowest && y <= d.highest)) out.push(`x = ${this.number(d.x[i])} (${y > d.highest ? 'fölötte' : 'alatta'})`); });
-    if (out.length === 0) return 'minden mintapont a tartományon belül van';
-    const named = out.slice(0, 8).join('; ');
-    const more = out.length > 8 ? `; és még ${out.length - 8}` : '';
-    return `${out.length} mintapont a tartományon kívül esik: ${named}${more}`;
+    const gaps = [];
+    d.y.forEach((y, i) => {
+      if (Number.isNaN(y)) gaps.push(`x = ${this.number(d.x[i])}`);
+      else if (!(y >= d.lowest && y <= d.highest)) out.push(`x = ${this.number(d.x[i])} (${y > d.highest ? 'fölötte' : 'alatta'})`);
+    });
+    const inside = out.length === 0 ? 'minden mintapont a tartományon belül van' : `${out.length} mintapont a tartományon kívül esik: ${this.someOf(out)}`;
+    return gaps.length === 0 ? inside : `${inside}; ${gaps.length} mintapontban a függvénynek nincs értéke, ott a rajz megszakad: ${this.someOf(gaps)}`;
   },
 
   // The stage: the function, the title, the table (where no sample is drawn, only its size).
@@ -265,7 +274,8 @@ const PictureWords = {
 
 // A panel's samples as sound, left to right, as graphing tools for the blind play a curve: a tone
 // a sample, its pitch rising with y over the panel's y-range (two octaves, 220 to 880 Hz), a click
-// where a sample lies outside the range; the whole curve in about six seconds.
+// where a sample lies outside the range, silence where the function has no value; the whole
+// curve in about six seconds.
 const PictureSound = {
   // Schedules the sound on context (an AudioContext, or an OfflineAudioContext to render it);
   // returns its length in seconds.
@@ -276,6 +286,7 @@ const PictureSound = {
     const click = this.click(context);
     y.forEach((value, i) => {
       const at = start + i * slot;
+      if (Number.isNaN(value)) return;
       if (!(value >= lowest && value <= highest)) {
         const source = context.createBufferSource();
         source.buffer = click;

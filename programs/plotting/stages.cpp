@@ -67,15 +67,20 @@ void draw(const Stage& stage) {
 }  // namespace
 
 Call read_call(std::string_view program_name, int argc, char** argv) {
+    static const std::string data_format =
+        "Az adatfájl 1–4 függvény, soronként egy, a mezők pontosvesszővel elválasztva: a kifejezés\n"
+        "(x függvénye: számok, x, pi, + - * / ^, zárójelek és függvények), az intervallum eleje és\n"
+        "vége, a lépésköz, az y-tartomány alsó és felső határa (számok vagy x nélküli kifejezések,\n"
+        "például -pi vagy pi/2), végül a cím (elhagyható: akkor a kifejezés a cím; benne a # is betű).\n"
+        "Ahol a függvénynek nincs értéke, ott a rajzon hézag marad. Minden függvény egy szakasz.\n"
+        "A kifejezés függvényei: " + expression::function_names() + ".\nPéldául:\n";
     const command_line::About about = {
         .name = program_name,
         .purpose = "Függvényeket mintavételez táblázatba, és a táblázatokat paneleken rajzolja ki.\n",
         .input = command_line::window_input,
-        .data = "Az adatfájl 1–4 függvény, soronként egy, a mezők pontosvesszővel elválasztva: a kifejezés\n"
-                "(x függvénye: számok, x, pi, + - * / ^, zárójelek, sin, cos, tan, sqrt, exp, ln, log10, abs),\n"
-                "az intervallum eleje és vége, a lépésköz, az y-tartomány alsó és felső határa, végül\n"
-                "a cím (elhagyható: akkor a kifejezés a cím). Minden függvény egy szakasz. Például:\n",
-        .example = "  x^2 - 1; -2; 2; 0,1; -1; 3; Parabola\n",
+        .data = data_format,
+        .example = "  x^2 - 1; -2; 2; 0,1; -1; 3; Parabola\n"
+                   "  sin(x)/x; -2*pi; 2*pi; 0,1; -0,5; 1,2; Első függvény\n",
         .pictures = pictures::offered,
     };
     const command_line::Data data = command_line::read(about, argc, argv);

@@ -1,6 +1,7 @@
 // Fuzz target: any bytes as the expression of a function, compiled and, when it compiles,
-// evaluated at a few abscissae, quietly (a value that does not exist is NaN here, where a run
-// would stop). A fault lies inside the expression; the parser neither crashes nor runs away.
+// evaluated at a few abscissae (a value that does not exist is NaN, a gap); and as a constant
+// field. A fault lies inside the expression; the parser neither crashes nor runs away.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,8 +20,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    plotting::expression::use_compiled(1);
-    for (const double x : {0.0, 1.0, -1.0, 0.5, 3.141592653589793, 1e300, -1e-300})
-        plotting::expression::quiet_value(0, x);
+    for (const double x : {0.0, 1.0, -1.0, 0.5, 3.141592653589793, 1e300, -1e-300}) {
+        const double y = plotting::expression::compiled_value(0, x);
+        if (!std::isnan(y) && !std::isfinite(y)) {
+            std::fprintf(stderr, "an infinite sample where a gap belongs: %g\n", y);
+            std::abort();
+        }
+    }
+    double value = 0;
+    const datatext::Error c = plotting::expression::constant(line, {0, text}, value);
+    if (!c && !std::isfinite(value)) {
+        std::fprintf(stderr, "a constant field with no finite value accepted\n");
+        std::abort();
+    }
     return 0;
 }

@@ -82,7 +82,7 @@ TEST(ReadFunctions, ExpressionsAsTheClassWritesThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expression);
-        const Read r(std::string(c.expression) + "; 0; 1; 1; 0; 1");
+        const Read r(std::string(c.expression) + "; 0,5; 1; 0,5; 0; 1");
         ASSERT_FALSE(r.error) << r.error.column << ": " << r.error.message;
         EXPECT_DOUBLE_EQ(r.stages.stage[0].descriptor.FV(c.x), c.value);
     }
@@ -126,6 +126,7 @@ struct Bad {
 
 const std::string layout = "kifejezés; eleje; vége; lépésköz; alsó y; felső y; cím (elhagyható)";
 const std::string names = "x, pi, sin, cos, tan, asin, acos, atan, sinh, cosh, tanh, sqrt, exp, ln, log10, log2, abs";
+const std::string no_glyph = "nincs a képernyő betűkészletében (a magyar betűk, az ASCII-jelek és a gondolatjel vannak benne)";
 const std::string too_deep = "túl mélyen egymásba ágyazott kifejezés: legfeljebb 64 zárójel, előjel vagy kitevő lehet egymáson belül";
 
 // start, then part times over (built by appending: GCC 12 at -O3 warns, wrongly, on a literal put
@@ -209,14 +210,21 @@ TEST(ReadFunctions, RejectsEachFaultAtItsPlace) {
         {"x; 0; 1024; 1; 0; 1", 1, 13, "túl sok mintapont: ezzel a lépésközzel az intervallumon több mint 1024 lenne, egy táblázatba legfeljebb ennyi fér"},
         {"x; 1e15; 1e15+1; 1e-300; 0; 1", 1, 14, "„1e15+1” nem szám: váratlan „+”"},
         {"x; 1e15; 2e15; 1e-300; 0; 1", 1, 16, "túl sok mintapont: ezzel a lépésközzel az intervallumon több mint 1024 lenne, egy táblázatba legfeljebb ennyi fér"},
-        {"x; 0; 1; 0,1; 0; y", 1, 18, "„y” nem szám: számjegy kell"},
+        {"x; 0; 1; 0,1; 0; y", 1, 18, "„y” nem szám és nem ismert név: ez a mező szám vagy x nélküli kifejezés (például pi/2, -pi, sqrt(2))"},
+        {"x; 0; 2*x; 0,1; 0; 1", 1, 9, "itt nem állhat x: ez a mező szám vagy x nélküli kifejezés (például pi/2, -pi, sqrt(2))"},
+        {"x; -pi; pi/; 0,1; 0; 1", 1, 12, "a kifejezés félbemaradt: hiányzik a vége"},
+        {"x; 0; 1; 0,1; sqrt(-1); 1", 1, 15, "„sqrt(-1)” értéke nem véges szám: a kifejezésnek nincs értéke"},
+        {"ln(x); -2; 0; 0,5; 0; 1", 1, 1, "a függvénynek az intervallum egyik mintapontjában sincs értéke: nincs mit kirajzolni"},
+        {"sqrt(x); -1; 0; 0,5; 0; 1", 1, 1, "a függvénynek az intervallumon csak egy mintapontban van értéke: a rajzhoz legalább kettő kell"},
         {"x; 0; 1/0; 0,1; 0; 1", 1, 9, "„1/0”: a tört nevezője nulla"},
         {"x; -inf; 1; 0,1; 0; 1", 1, 4, "„-inf” nem szám: a végtelen és a „nem szám” (NaN) nem lehet adat"},
-        {"x; 0; 1; 0,1; 0; 1; Mosoly ☺", 1, 28, "a cím „☺” karaktere nem írható ki: nincs a képernyő betűkészletében (437-es kódlap)"},
-        {"x; 0; 1; 0,1; 0; 1; Kő", 1, 22, "a cím „ő” karaktere nem írható ki: nincs a képernyő betűkészletében (437-es kódlap)"},
+        {"x; 0; 1; 0,1; 0; 1; Mosoly ☺", 1, 28, "a cím „☺” karaktere nem írható ki: " + no_glyph},
+        {"x; 0; 1; 0,1; 0; 1; Ár: 5 €", 1, 27, "a cím „€” karaktere nem írható ki: " + no_glyph},
+        {"x; 0; 1; 0,1; 0; 1; ½ kör", 1, 21, "a cím „½” karaktere nem írható ki: " + no_glyph},
         {"x; 0; 1; 0,1; 0; 1; " + std::string(79, 'c'), 1, 99, "túl hosszú cím: legfeljebb 78 karakter fér ki"},
         {"x;0;1;1;0;1\nx;0;1;1;0;1\nx;0;1;1;0;1\nx;0;1;1;0;1\n#\nx;0;1;1;0;1\n", 6, 1, "túl sok függvény: legfeljebb 4 lehet (soronként egy)"},
-        {"x;0;1;1;0;1\n\xFF", 2, 1, "érvénytelen UTF-8 bájtsorozat: a szöveg nem UTF-8 kódolású (vagy nem szöveg)"},
+        {"x;0;1;1;0;1\n\x81", 2, 1, "érvénytelen UTF-8 bájtsorozat: a szöveg se nem UTF-8, se nem Windows-1250 kódolású (vagy nem szöveg); "
+                                    "mentse a fájlt UTF-8 kódolással (a Jegyzettömbben: Fájl, Mentés másként…, Kódolás: UTF-8)"},
     };
     for (const Bad& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
@@ -225,6 +233,69 @@ TEST(ReadFunctions, RejectsEachFaultAtItsPlace) {
         EXPECT_EQ(r.error.column, c.column);
         EXPECT_EQ(r.error.message, c.message);
     }
+}
+
+// Every letter of Hungarian in a title: those code page 437 has as its bytes, the others as the
+// font's own glyphs; the en dash too.
+TEST(ReadFunctions, TitlesInHungarian) {
+    const Read r("x; 0; 1; 1; 0; 1; Első függvény – Hőmérséklet\nx; 0; 1; 1; 0; 1; ÁÉÍÓÖŐÚÜŰ áéíóöőúüű\n");
+    ASSERT_FALSE(r.error) << r.error.column << ": " << r.error.message;
+    EXPECT_EQ(r.stages.stage[0].title.view().bytes(), "Els\x16 f\x81ggv\x82ny \x18 H\x16m\x82rs\x82klet");
+    EXPECT_EQ(r.stages.stage[1].title.view().bytes(), "\x10\x90\x11\x12\x99\x14\x13\x9A\x15 \xA0\x82\xA1\xA2\x94\x16\xA3\x81\x17");
+}
+
+// Numbers of the interval and the range written as constant expressions: -pi the very Real that
+// 3,141592653589793 is, so that both give the same samples.
+TEST(ReadFunctions, IntervalsAndRangesMayBeConstantExpressions) {
+    const Read r("sin(x); -pi; pi; 0,1; -1; 1\nsin(x); -3,141592653589793; 3,141592653589793; 0,1; -1; 1\n"
+                 "x; pi/2; 2*pi; 1/3; -sqrt(2); 2^3 # a végén megjegyzés; benne pontosvessző\n");
+    ASSERT_FALSE(r.error) << r.error.line << ":" << r.error.column << ": " << r.error.message;
+    EXPECT_EQ(r.stages.stage[0].descriptor.TOL, r.stages.stage[1].descriptor.TOL);
+    EXPECT_EQ(r.stages.stage[0].descriptor.IG, r.stages.stage[1].descriptor.IG);
+    const UserStage& s = r.stages.stage[2];
+    EXPECT_EQ(s.descriptor.TOL, 3.141592653589793 / 2);
+    EXPECT_EQ(s.descriptor.IG, 2 * 3.141592653589793);
+    EXPECT_EQ(s.step, 1.0 / 3.0);
+    EXPECT_EQ(s.descriptor.MIN, -std::sqrt(2.0));
+    EXPECT_EQ(s.descriptor.MAX, 8.0);
+    EXPECT_EQ(s.title.view().bytes(), "x");
+}
+
+// Where the function has no finite value the table holds a gap; everywhere else its value.
+TEST(ReadFunctions, WhereTheFunctionHasNoValueTheTableHasAGap) {
+    const struct {
+        const char* line;
+        std::vector<double> gaps;  // the abscissae without a value
+    } cases[] = {
+        {"sqrt(x); -1; 1; 0,5; 0; 1", {-1, -0.5}},
+        {"1/x; -1; 1; 0,5; -5; 5", {0}},
+        {"ln(x); 0; 1; 0,5; -5; 5", {0}},
+        {"log10(x - 1); 0; 2; 0,5; -5; 5", {0, 0.5, 1}},
+        {"0/x; -1; 1; 0,5; -5; 5", {0}},
+        {"(-8)^x; 0; 1; 0,5; -5; 5", {0.5}},
+        {"exp(x); 0; 1000; 100; 0; 1", {800, 900, 1000}},
+        {"asin(x); 0; 2; 1; 0; 1", {2}},
+        {"sin(x)/x; -1; 1; 0,5; 0; 1", {0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Read r(c.line);
+        ASSERT_FALSE(r.error) << r.error.message;
+        FELTOLT(r.stages.stage[0].descriptor, r.stages.stage[0].step, FT);
+        std::vector<double> gaps;
+        for (int i = 1; i <= FT.N; ++i) {
+            if (is_gap(FT.Y[i])) gaps.push_back(FT.X[i]);
+            else EXPECT_TRUE(std::isfinite(FT.Y[i]));
+        }
+        EXPECT_EQ(gaps, c.gaps);
+    }
+}
+
+TEST(ReadFunctions, ATangentNearItsPoleIsOnlyLarge) {
+    const Read r("tan(x); 1,5707963267948966; 1,6; 0,02; -1; 1");
+    ASSERT_FALSE(r.error) << r.error.message;
+    FELTOLT(r.stages.stage[0].descriptor, r.stages.stage[0].step, FT);
+    EXPECT_GT(FT.Y[1], 1e15);
 }
 
 TEST(ReadFunctions, AFaultLeavesTheStagesAsTheyWere) {

@@ -2,6 +2,7 @@
 // only the white axes and the style's own pixels in the panel's colour: the four functions and
 // tables of the test's own drawn in each style, one case each, and what every style leaves.
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "plotting/plot_area.h"
@@ -55,6 +56,14 @@ TFUGGVENYTABLA table(std::initializer_list<Point> samples_times_ten, Real MINY, 
     }
     T.MINY = MINY;
     T.MAXY = MAXY;
+    return T;
+}
+
+// Five samples of 0.5 at x = 0 … 4 in the range 0..1, the third a gap (the function has no value
+// there): columns 0, 77, 154, 231 and 308, all on row 109.
+TFUGGVENYTABLA with_a_gap() {
+    TFUGGVENYTABLA T = table({{0, 5}, {10, 5}, {20, 5}, {30, 5}, {40, 5}}, 0, 1);
+    T.Y[3] = std::numeric_limits<Real>::quiet_NaN();
     return T;
 }
 
@@ -124,6 +133,10 @@ const Drawing drawings[] = {
          EXPECT_EQ(columns.back(), 306);
      }},
 
+    // A gap leaves its point out.
+    {"AGapHasNoPoint", points, nullptr, 0, with_a_gap, {{0, 109}, {77, 109}, {231, 109}},
+     [](const TABLAK& A, const TFUGGVENYTABLA&) { EXPECT_EQ(columns_of(pixels_of(A, yellow)), (std::vector<int>{0, 77, 231})); }},
+
     // Segments ------------------------------------------------------------------------------
 
     // From (0, 109) through (4, 119) to (307, 100), with no gap: every column has a pixel.
@@ -151,6 +164,21 @@ const Drawing drawings[] = {
          for (int x = 0; x <= 307; ++x) line.push_back({x, 109});
          EXPECT_EQ(pixels_of(A, green), line);
      }},
+
+    // A gap breaks the polyline: no segment to it or from it, and the next sample starts anew.
+    {"AGapBreaksThePolyline", segments, nullptr, 0, with_a_gap, {{77, 109}, {231, 109}},
+     [](const TABLAK& A, const TFUGGVENYTABLA&) {
+         std::vector<int> columns = range(0, 77);
+         for (const int x : range(231, 307)) columns.push_back(x);
+         EXPECT_EQ(columns_of(pixels_of(A, green)), columns);
+     }},
+    {"APolylineStartsAtTheFirstSampleWithAValue", segments, nullptr, 0,
+     [] {
+         TFUGGVENYTABLA T = table({{0, 5}, {10, 5}, {20, 5}}, 0, 1);
+         T.Y[1] = std::numeric_limits<Real>::quiet_NaN();
+         return T;
+     },
+     {{154, 109}}, [](const TABLAK& A, const TFUGGVENYTABLA&) { EXPECT_EQ(columns_of(pixels_of(A, green)), range(154, 307)); }},
 
     // Bars ----------------------------------------------------------------------------------
 
@@ -229,6 +257,13 @@ const Drawing drawings[] = {
          const int O = 99 * 308 / 199;  // the tall bar's column, 153
          EXPECT_EQ(runs_on_row(A, 50, light_cyan), (std::vector<Point>{{O - 1, O + 1}}));
          EXPECT_EQ(rows_in_column(A, O, light_cyan), range(0, 109));
+     }},
+    // DX = trunc(311 / 5 / 2) = 31: bars of 61 columns from row 109 down to 217, above the axis
+    // on row 218, but none where the gap is.
+    {"AGapHasNoBar", bars, nullptr, 0, with_a_gap, {{77, 150}, {231, 150}},
+     [](const TABLAK& A, const TFUGGVENYTABLA&) {
+         EXPECT_EQ(runs_on_row(A, 150, light_cyan), (std::vector<Point>{{0, 30}, {47, 107}, {201, 261}, {278, 307}}));
+         EXPECT_TRUE(rows_in_column(A, 154, light_cyan).empty());
      }},
 };
 
