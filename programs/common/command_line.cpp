@@ -32,8 +32,9 @@ std::string pictures_help(const About& about) {
         "Használat: " + name + (about.pictures ? " [--png MAPPA]" : "") + " [FÁJL]\n" + std::string(about.purpose) +
             "FÁJL nélkül a beépített példán fut; FÁJL megadásával ugyanezt a módszert a FÁJL adatain mutatja.\n" +
             std::string(about.input) + "\n" + std::string(about.data) + std::string(about.example) +
-            "A számok így írhatók: -2, 0.5 vagy 0,5, 1e-3, törtként 1/3. Az üres és a #-tel kezdődő\n"
-            "sorok nem számítanak. A hibás adat helyét a program FÁJL:SOR:OSZLOP: alakban írja ki.\n\n"
+            "A számok így írhatók: -2, 0.5 vagy 0,5, 1e-3, törtként 1/3. Az üres sorok nem számítanak,\n"
+            "a # után a sor végéig megjegyzés áll. A fájl UTF-8, UTF-16 vagy Windows-1250 (ANSI) kódolású\n"
+            "lehet. A hibás adat helyét a program FÁJL:SOR:OSZLOP: alakban írja ki.\n\n"
             "Kapcsolók:\n" +
             pictures_help(about) +
             "      --help     kiírja ezt a súgót, és kilép\n"
