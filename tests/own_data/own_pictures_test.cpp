@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "platform/graph/headless.h"
 #include "plotting/read_functions.h"
 #include "tests/plotting/panel_pixels.h"
+#include "tests/own_data/data_files.h"
 #include "tests/support/program_screens.h"
 
 using namespace plotting_tests;
@@ -59,6 +61,24 @@ TEST(ExampleFile, DrawsTheBuiltInStagesPictures) {
         ASSERT_EQ(screens.size(), fixed.size());
         for (std::size_t wait = 0; wait < fixed.size(); ++wait) EXPECT_TRUE(screens[wait] == fixed[wait]) << "wait " << wait + 1;
     }
+}
+
+// A function titled in Hungarian, in each encoding Notepad saves in: the same pictures, its title
+// in the font's own letters where code page 437 has none.
+TEST(OwnFunction, TitledInHungarianInEachEncoding) {
+    const std::string text = "# Első függvény – hőmérséklet\r\nsin(x); -pi; pi; 0,1; -1; 1; Hőmérséklet – Ívhossz, Óra, Úszó # is a cím\r\n";
+    const std::vector<Picture> screens = screens_of_text("quadplot", text);
+    ASSERT_EQ(screens.size(), 3u);
+    for (const auto encoding : {own_data_tests::Notepad::utf8_with_mark, own_data_tests::Notepad::unicode,
+                                own_data_tests::Notepad::unicode_big_endian, own_data_tests::Notepad::ansi}) {
+        SCOPED_TRACE(int(encoding));
+        EXPECT_TRUE(screens_of_text("quadplot", own_data_tests::saved_as(text, encoding)) == screens);
+    }
+    // The sine's panels, below the title line, are the built-in sine's.
+    const Picture& builtin = screens_of("quadplot")[2];
+    const std::size_t below_title = 12 * 640;
+    EXPECT_TRUE(std::equal(screens[2].begin() + below_title, screens[2].end(), builtin.begin() + below_title));
+    EXPECT_FALSE(screens[2] == builtin);
 }
 
 // Panel 1's samples in quadplot's yellow at the first wait of each stage, inside its frame.

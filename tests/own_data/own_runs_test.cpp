@@ -331,6 +331,23 @@ TEST(OwnPoints, AnXWhoseSquareHasNoRealStopsTheRunWithError205) {
     }
 }
 
+// The example file as Notepad saves it in each encoding, with Hungarian comments and CRLF lines:
+// the fixed example's very run.
+TEST(ExampleFile, RunsInEachEncodingNotepadSavesIn) {
+    DataFolder files;
+    const std::string text = "# Első egyenletrendszer – házi feladat, Ő és Ű\r\n2 1 1 | 4 # első egyenlet\r\n"
+                             "1 3 2 | 6 # második\r\n1 2 2 | 5 # harmadik: űrlap, Ívhossz\r\n";
+    const std::string fixed = expected::transcript("elimtrace").text;
+    for (const auto encoding : {own_data_tests::Notepad::utf8_with_mark, own_data_tests::Notepad::unicode,
+                                own_data_tests::Notepad::unicode_big_endian, own_data_tests::Notepad::ansi}) {
+        SCOPED_TRACE(int(encoding));
+        const std::string file = files.file("rendszer.txt", own_data_tests::saved_as(text, encoding));
+        const Finished run = run_program(program_paths::elimtrace, "/dev/null", "", {file});
+        EXPECT_TRUE(exited_with(run.status, 0)) << run.err;
+        EXPECT_EQ(run.out, fixed);
+    }
+}
+
 TEST(ExampleFile, RunsAsTheFixedExampleDoes) {
     for (const testing_support::Program& program : testing_support::console_programs) {
         SCOPED_TRACE(program.name);
