@@ -11,15 +11,14 @@ import { fileURLToPath } from 'node:url';
 import { runInNewContext } from 'node:vm';
 
 import { readCall } from './call.mjs';
-import { programs, siteTitle } from './programs.mjs';
+import { probes, programs, siteTitle } from './programs.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const usage = 'usage: node web/build-site.mjs --version VERSION MODULE_DIRECTORY SITE_DIRECTORY [TEST_PAGE_DIRECTORY]';
 const { version, positionals: [modules, site, testPages] } = readCall(usage, 2, 3);
 
 const read = (path) => readFileSync(path, 'utf8');
-const testPrograms = [{ name: 'range_probe', kind: 'console', keys: 1, line: '' }, { name: 'graph_range_probe', kind: 'graphics', keys: 1, line: '' }];
-const modulesOf = (name) => join(modules, testPrograms.some((p) => p.name === name) ? '../tests/web' : '', `${name}.js`);
+const modulesOf = (name) => join(modules, probes.some((p) => p.name === name) ? '../tests/web' : '', `${name}.js`);
 const escape = (text) => text.replaceAll('&', '&amp;').replaceAll('<', '&lt;').replaceAll('"', '&quot;');
 
 // Inline scripts and styles, each allowed by its hash in the page's Content-Security-Policy, which
@@ -101,7 +100,7 @@ ${head(line ? `${name}: ${line}` : name, [inline(schemeScript, 'script')], scrip
 <body class="${kind}">
 <header id="top">
 <h1 id="title"><span class="name">${escape(name)}</span>${line ? `: ${escape(line)}` : ''}</h1>
-<a id="home" href="index.html">Az öt program</a>
+<a id="home" href="index.html">A programok</a>
 </header>
 <main id="stage">${screen.markup.screen}</main>
 <p id="help" hidden>${escape(screen.markup.help)} ${escape(browserKeysHelp)}</p>
@@ -169,5 +168,5 @@ for (const program of programs) writeFileSync(join(site, `${program.name}.html`)
 writeFileSync(join(site, 'index.html'), index());
 if (testPages) {
   mkdirSync(testPages, { recursive: true });
-  for (const program of testPrograms) writeFileSync(join(testPages, `${program.name}.html`), page(program));
+  for (const program of probes) writeFileSync(join(testPages, `${program.name}.html`), page(program));
 }

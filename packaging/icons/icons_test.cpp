@@ -37,10 +37,10 @@ std::vector<std::string> words_of(const std::string& text) {
 // The programs of the package, as the build lists them.
 const std::vector<std::string> programs = words_of(PROGRAMS);
 
-// make_icons with these words (separated by spaces) after its name; its exit status, or -1 where
-// it did not exit.
-int make_icons(const std::string& words) {
-    const testing_support::Finished run = testing_support::run_program(MAKE_ICONS, "/dev/null", "", words_of(words));
+// The program's make_icons with these words (separated by spaces) after its name; its exit
+// status, or -1 where it did not exit.
+int make_icons(const std::string& program, const std::string& words) {
+    const testing_support::Finished run = testing_support::run_program(MAKE_ICONS + program, "/dev/null", "", words_of(words));
     return WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1;
 }
 
@@ -65,7 +65,7 @@ protected:
             ASSERT_NE(mkdtemp(pattern), nullptr);
             folder = pattern;
             for (const std::string& program : programs)
-                ASSERT_EQ(make_icons(folder.string() + ' ' + program + all_sizes.str()), 0) << program;
+                ASSERT_EQ(make_icons(program, folder.string() + all_sizes.str()), 0) << program;
         }
     }
     static void TearDownTestSuite() {
@@ -127,26 +127,17 @@ TEST_F(Icons, WhatItCannotDrawOrWriteFailsAndWritesNothing) {
         int status;
     };
     const Case cases[] = {
+        {"", 2},
         {folder, 2},
-        {folder + " quadplot", 2},
-        {folder + " quadplots 16", 2},
-        {folder + " quadplot 15", 2},
-        {folder + " quadplot 481", 2},
-        {folder + " quadplot 16px", 2},
-        {folder + " quadplot 16 -16", 2},
-        {"/proc/numteach quadplot 16", 1},  // a folder that cannot be made
+        {folder + " 15", 2},
+        {folder + " 481", 2},
+        {folder + " 16px", 2},
+        {folder + " 16 -16", 2},
+        {"/proc/numteach 16", 1},  // a folder that cannot be made
     };
-    for (const Case& c : cases) EXPECT_EQ(make_icons(c.words), c.status) << c.words;
+    for (const Case& c : cases) EXPECT_EQ(make_icons(programs.front(), c.words), c.status) << c.words;
     EXPECT_TRUE(fs::is_empty(folder));
     fs::remove_all(folder);
-}
-
-// A program of the list without a drawing stops the build with the program's name.
-TEST(MakeIcons, NamesTheProgramItHasNoDrawingFor) {
-    const testing_support::Finished run =
-        testing_support::run_program(MAKE_ICONS, "/dev/null", "", {"/proc/numteach", "sixth", "16"});
-    EXPECT_EQ(WEXITSTATUS(run.status), 2);
-    EXPECT_NE(run.err.find("sixth has no icon"), std::string::npos) << run.err;
 }
 
 }  // namespace

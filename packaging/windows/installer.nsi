@@ -1,11 +1,13 @@
-; The Windows installer: the five programs, their icons, their example files, README.txt and
+; The Windows installer: the programs, their icons, their example files, README.txt and
 ; LICENSE.txt into the user's own program folder (no administrator rights), a Start menu entry for
 ; each program, and an uninstaller registered for the user in "Apps and features". Hungarian, as
 ; the programs are; /S installs (and uninstalls) silently.
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DSTAGE=FOLDER -DOUTFILE=SETUP.exe -DSIZE_KB=N \
 ;            packaging/windows/installer.nsi
-; FOLDER holds the files to install and programs.nsh, a PROGRAM line for each program (name and
-; what it shows), which scripts/build-installer writes from programs/list.tsv; N is their size.
+; FOLDER holds the files to install and two that scripts/build-installer writes from the programs'
+; list: programs.nsh, a PROGRAM line for each program (its name, its Start menu entry's name and
+; what it shows), and installer-icon.nsh, INSTALLER_ICON, the icon of the installer and of its
+; uninstall entry (the first program's); N is their size.
 
 !ifndef VERSION
   !error "VERSION is not defined"
@@ -40,9 +42,10 @@ OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\numteach"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 
+!include "${STAGE}\installer-icon.nsh"  ; INSTALLER_ICON
 !include "MUI2.nsh"
-!define MUI_ICON "${STAGE}\quadplot.ico"
-!define MUI_UNICON "${STAGE}\quadplot.ico"
+!define MUI_ICON "${STAGE}\${INSTALLER_ICON}"
+!define MUI_UNICON "${STAGE}\${INSTALLER_ICON}"
 !define MUI_ABORTWARNING
 ; The licence shown, to read, not to accept: it asks nothing of the one who installs.
 !define MUI_PAGE_HEADER_TEXT "Licenc"
@@ -68,15 +71,15 @@ VIAddVersionKey /LANG=${LANG_HUNGARIAN} "LegalCopyright" "MIT-licenc"
 ; The common files first, then each program's: its .exe, its icon, its example and its Start menu
 ; entry. The uninstaller takes away exactly these, file by file, and the folders only when empty,
 ; so that nothing the user put into them goes.
-!macro INSTALL_PROGRAM name line
+!macro INSTALL_PROGRAM name entry line
   File "${STAGE}\${name}.exe"
   File "${STAGE}\${name}.ico"
   File "${STAGE}\${name}-pelda.txt"
-  CreateShortCut "${START_MENU}\${name}.lnk" "$INSTDIR\${name}.exe" "" "$INSTDIR\${name}.ico" 0 \
+  CreateShortCut "${START_MENU}\${entry}.lnk" "$INSTDIR\${name}.exe" "" "$INSTDIR\${name}.ico" 0 \
     SW_SHOWNORMAL "" "${line}"
 !macroend
-!macro UNINSTALL_PROGRAM name line
-  Delete "${START_MENU}\${name}.lnk"
+!macro UNINSTALL_PROGRAM name entry line
+  Delete "${START_MENU}\${entry}.lnk"
   Delete "$INSTDIR\${name}.exe"
   Delete "$INSTDIR\${name}.ico"
   Delete "$INSTDIR\${name}-pelda.txt"
@@ -92,13 +95,13 @@ Section "numteach"
   !undef PROGRAM
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "numteach – Numerikus módszerek: öt program"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "numteach – a numerikus módszerek oktatóprogramjai"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "numteach"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Comments" "MIT-licenc; a licenc szövege: LICENSE.txt"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Readme" "$INSTDIR\README.txt"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\quadplot.ico"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${INSTALLER_ICON}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1

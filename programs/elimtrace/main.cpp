@@ -4,9 +4,9 @@
 #include "linsys/gauss.h"
 #include "linsys/read_data.h"
 #include "platform/crt.h"
-#include "programs/common/command_line.h"
-#include "programs/common/results.h"
-#include "programs/common/verdicts.h"
+#include "platform/command_line.h"
+#include "linsys/results.h"
+#include "linsys/verdicts.h"
 
 using namespace linsys;
 
@@ -20,7 +20,7 @@ Integer EREDMENY;
 Integer dependent_column = 0;  // of the user's system, in exact arithmetic; 0: none known
 
 constexpr command_line::About about = {
-    .name = "elimtrace",
+    .name = PROGRAM_NAME,
     .purpose = "Lineáris egyenletrendszert old meg Gauss–Jordan-eliminációval, lépésről lépésre.\n",
     .input = command_line::console_input,
     .data = "Az adatfájl az egyenletrendszer kibővített mátrixa, soronként egy egyenlet: az n együttható,\n"

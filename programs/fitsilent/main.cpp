@@ -2,7 +2,7 @@
 // without a trace.
 
 #include "linsys/pass_through.h"
-#include "programs/fitting/fitting.h"
+#include "linsys/fitting.h"
 
 using namespace linsys::closed_chain;
 
@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     fitting::run(
         {
             .about = {
-                .name = "fitsilent",
+                .name = PROGRAM_NAME,
                 .purpose = "Zárt parabolaláncot illeszt pontokra: minden parabola két szomszédos ponton megy át,\n"
                            "a belső pontokban egyenlő meredekséggel; csak az eredményt írja ki.\n",
                 .input = command_line::console_input,

@@ -3,7 +3,7 @@
 // step by step.
 
 #include "linsys/pass_through.h"
-#include "programs/fitting/fitting.h"
+#include "linsys/fitting.h"
 
 using namespace linsys::three_point_start;
 
@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     fitting::run(
         {
             .about = {
-                .name = "fittrace",
+                .name = PROGRAM_NAME,
                 .purpose = "Parabolaláncot illeszt pontokra: az első parabola az első három ponton megy át, minden\n"
                            "további a következő kettőn, az előző meredekségével folytatva; a megoldást lépésről lépésre mutatja.\n",
                 .input = command_line::console_input,

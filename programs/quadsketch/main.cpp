@@ -2,15 +2,15 @@
 // axes of its table and no samples.
 
 #include "platform/graph/graph.h"
-#include "programs/plotting/pictures.h"
-#include "programs/plotting/stages.h"
+#include "plotting/pictures.h"
+#include "plotting/stages.h"
 #include "programs/quadsketch/settings.h"
 
 stages::Call call;  // the user's functions, if any, and where the pictures go, if asked
 
 int main(int argc, char** argv) {
-    call = stages::read_call("quadsketch", argc, argv);
+    call = stages::read_call(PROGRAM_NAME, argc, argv);
     void (*const run_stages)() = [] { stages::run(quadsketch_settings, call.own); };
-    if (!call.pictures.empty()) return stages::pictures::write("quadsketch", call.pictures, run_stages);
+    if (!call.pictures.empty()) return stages::pictures::write(PROGRAM_NAME, call.pictures, run_stages);
     return graph::run_program(run_stages);
 }

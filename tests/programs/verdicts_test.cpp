@@ -1,13 +1,13 @@
 // The lines the console programs end with: the verdicts of the checks, passing and failing, and
 // the line of a system without a solution.
 
-#include "programs/common/verdicts.h"
+#include "linsys/verdicts.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "programs/common/results.h"
+#include "linsys/results.h"
 #include "tests/console/capture.h"
 #include "tests/support/expected.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/graph/graph.h"
 #include "platform/graph/headless.h"
-#include "programs/plotting/stages.h"
+#include "plotting/stages.h"
 #include "tests/support/graphics_programs.h"
 
 namespace plotting_tests {

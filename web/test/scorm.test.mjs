@@ -1,6 +1,6 @@
 // The SCORM 1.2 package (build-web/dist/numteach-scorm.zip) as a course platform meets it.
 // - Its manifest against the content packaging rules: well-formed (read by the browser's XML
-//   parser), the ADL SCORM 1.2 metadata, one organisation whose items are the five pages, each a
+//   parser), the ADL SCORM 1.2 metadata, one organisation whose items are the programs' pages, each a
 //   SCO, every identifier unique and every reference resolved, every file it names in the zip and
 //   every file in the zip named; the pages the web zip's, byte for byte.
 // - Its pages in each of the three engines, served over HTTP to a platform's page that gives them
@@ -154,7 +154,7 @@ describe('the SCORM package', () => {
       assert.ok(title && title.length <= 200, `${identifierref}: a title of 1 to 200 characters`);
       return [resource.href, resource.scormtype];
     });
-    assert.deepEqual(launched, programs.map(({ name }) => [`${name}.html`, 'sco']), 'the five pages, each a SCO, in the list\'s order');
+    assert.deepEqual(launched, programs.map(({ name }) => [`${name}.html`, 'sco']), 'the programs\' pages, each a SCO, in the list\'s order');
 
     for (const resource of manifest.resources) {
       assert.equal(resource.type, 'webcontent', resource.identifier);

@@ -1,5 +1,5 @@
 // A quick look at a built site wherever it lies, e.g. the web zip unpacked
-// (WEB_SITE=FOLDER node --test test/smoke.test.mjs): the index lists the five pages and names this
+// (WEB_SITE=FOLDER node --test test/smoke.test.mjs): the index lists every listed program's page and names this
 // version and the licence, and each page, opened from file://, runs to its end by keys with exit
 // status 0, no page error and no request beyond its own file.
 import assert from 'node:assert/strict';
@@ -18,7 +18,7 @@ let engine;
 before(async () => { engine = await start('chromium'); });
 after(async () => { await engine?.close(); });
 
-test('the index page links the five pages and names the version and the MIT licence', async () => {
+test('the index page links every listed program and names the version and the MIT licence', async () => {
   await engine.open(indexUrl());
   const links = await engine.call(() => [...document.querySelectorAll('main a')].map((a) => a.getAttribute('href')));
   assert.deepEqual(links, programs.map(({ name }) => `${name}.html`));

@@ -1,7 +1,7 @@
 // The stages' last pictures in PNG files: the stages run with no window and no display, and at
 // the last wait of each stage, when its three panels are drawn and the next key would close the
 // window, the picture goes into a file of its own.
-#include "programs/plotting/pictures.h"
+#include "plotting/pictures.h"
 
 #include "platform/graph/headless.h"
 #include "platform/graph/headless_png.h"

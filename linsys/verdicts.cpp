@@ -1,4 +1,4 @@
-#include "programs/common/verdicts.h"
+#include "linsys/verdicts.h"
 
 #include "linsys/gauss.h"
 #include "platform/cp437.h"

@@ -1,4 +1,4 @@
-#include "programs/common/command_line.h"
+#include "platform/command_line.h"
 
 #include <vector>
 

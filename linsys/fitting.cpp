@@ -1,9 +1,9 @@
-#include "programs/fitting/fitting.h"
+#include "linsys/fitting.h"
 
 #include "linsys/read_data.h"
 #include "platform/crt.h"
-#include "programs/common/results.h"
-#include "programs/common/verdicts.h"
+#include "linsys/results.h"
+#include "linsys/verdicts.h"
 
 namespace fitting {
 

@@ -4,7 +4,7 @@
 
 #include "linsys/gauss.h"
 #include "linsys/parabola_chain.h"
-#include "programs/common/command_line.h"
+#include "platform/command_line.h"
 
 namespace fitting {
 

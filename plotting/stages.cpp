@@ -1,12 +1,12 @@
-#include "programs/plotting/stages.h"
+#include "plotting/stages.h"
 
 #include <string>
 
 #include "platform/cp437.h"
 #include "platform/graph/graph.h"
-#include "programs/common/command_line.h"
+#include "platform/command_line.h"
 #include "plotting/expression.h"
-#include "programs/plotting/pictures.h"
+#include "plotting/pictures.h"
 #include "plotting/plots.h"
 #include "plotting/table.h"
 

@@ -1,4 +1,4 @@
-#include "programs/common/results.h"
+#include "linsys/results.h"
 
 #include "platform/cp437.h"
 #include "platform/crt.h"

@@ -1,6 +1,6 @@
 // No pictures in files where the target writes none (a web page saves its picture through the
 // browser) or has no PNG encoder: --png is not offered, so write is never called.
-#include "programs/plotting/pictures.h"
+#include "plotting/pictures.h"
 
 namespace stages::pictures {
 
