@@ -1,10 +1,11 @@
 // What a target provides: every call the console, the run-time checks, the drawing and the
 // programs need of the system they run on and of the window they draw in, each with what it must
-// do. A target is a system and a window, each chosen once in platform/CMakeLists.txt:
+// do. A target is a system and a window, each a folder, chosen once in platform/CMakeLists.txt:
 //   the system  platform/posix/, platform/windows/, platform/web/ or platform/template/ (the
-//               plainest one, to start a new target from): the run-time, the arguments, the console
-//   the window  SDL2 (platform/graph/sdl.cpp, with the system's part of it), the page's canvas
-//               (platform/web/canvas.cpp) or none (platform/graph/headless_window.cpp)
+//               plainest one, to start a new system from): the run-time, the arguments, the console
+//   the window  platform/window/sdl/ (SDL2, with the system's part of it, graph::sdl_system),
+//               platform/window/canvas/ (the page's) or platform/window/headless/ (none: the
+//               plainest one, to start a new kind of window from)
 // Everything else in platform/ and above it is the same on every target. Each file that implements
 // these calls opens with what it is for, what it cannot do and what it needs.
 #pragma once
@@ -109,7 +110,7 @@ char read_key();
 
 }  // namespace graph::backend
 
-// The SDL window's part of the system (platform/graph/sdl_x11.cpp or sdl_windows.cpp)
+// The SDL window's part of the system (platform/posix/sdl_window.cpp, platform/windows/sdl_window.cpp)
 
 namespace graph::sdl_system {
 

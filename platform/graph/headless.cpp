@@ -1,5 +1,5 @@
 // Drawing with no window: keys from a script, the picture kept in memory, on the calling thread.
-// The headless window is this and nothing else (headless_window.cpp); on any other target, a
+// The headless window is this and nothing else (platform/window/headless/); on any other target, a
 // program runs so to write its pictures to files, and the tests run so to read them.
 // Cannot: show the picture or read a key typed (once the script is used up, every wait ends at
 // once with Enter). The picture's descriptions are kept for the tests to read.

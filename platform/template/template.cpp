@@ -1,9 +1,9 @@
 // The template target: every call of platform/host.h's system part in the plainest way, on the
-// standard C++ library alone, with the headless window (platform/graph/headless_window.cpp).
+// standard C++ library alone, with the headless window (platform/window/headless/).
 //
 // For: the starting point of a new target (copy this folder, then make each call do what the
 // system can), and the proof that the programs need nothing but the calls of platform/host.h:
-// CI builds the five programs against it, so that a call that reaches past them breaks the build.
+// CI builds the programs against it, so that a call that reaches past them breaks the build.
 //
 // Cannot: tell a terminal from a file, so every byte of standard input is a key (an arrow key is
 // several keys, and a terminal still echoes what is typed and hands it over at Enter); clear the

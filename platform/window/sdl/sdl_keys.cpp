@@ -1,4 +1,4 @@
-#include "platform/graph/sdl_keys.h"
+#include "platform/window/sdl/sdl_keys.h"
 
 #include <SDL.h>
 

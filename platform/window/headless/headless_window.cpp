@@ -1,6 +1,9 @@
 // The headless window: no window at all, for the tests, the pictures of the programs and the
 // template target. Its calls are those of drawing with no window (headless.cpp), whether the
-// program runs through run_program or the test draws and waits itself.
+// program runs through run_program or the test draws and waits itself. It is also the plainest
+// window, to start a new kind from: copy this folder to platform/window/<kind>/, make each call
+// below do what the new window can (platform/host.h says what each must do), and name the kind in
+// PLATFORM_WINDOW or as a system's OWN_WINDOW (docs/adding.md, "Adding a target").
 // Cannot: show the picture or read a key typed.
 // Needs: nothing beyond the drawing core.
 #include "platform/graph/core.h"

@@ -14,7 +14,7 @@
 // seen.
 //
 // What differs between systems (the display, the program's name, the way a failure is told) is in
-// the system's own part (platform/host.h: sdl_x11.cpp or sdl_windows.cpp); the process ends
+// the system's own part (platform/host.h: the system's sdl_window.cpp); the process ends
 // through host::stop.
 // Cannot: run where SDL has no video driver for the display, or serve the window anywhere but on
 // the process's main thread.
@@ -33,7 +33,7 @@
 
 #include "platform/graph/core.h"
 #include "platform/graph/graph.h"
-#include "platform/graph/sdl_keys.h"
+#include "platform/window/sdl/sdl_keys.h"
 #include "platform/host.h"
 
 namespace graph {
