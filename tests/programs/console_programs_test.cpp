@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,19 @@ TEST(Readme, ElimtracesExampleIsItsTranscript) {
                                       << "\" on is not elimtrace's transcript there";
         from = found + std::ptrdiff_t(stretch.size());
     }
+}
+
+// The README's table of the programs is the one the programs' list gives (scripts/programs-table;
+// scripts/update-expected writes it into the README).
+TEST(Readme, ItsTableListsEveryProgram) {
+    std::ifstream readme(README);
+    const std::string text{std::istreambuf_iterator<char>(readme), {}};
+    const std::size_t start = text.find("\n", text.find("<!-- programs: ")) + 1;
+    const std::size_t end = text.find("<!-- end of programs -->");
+    ASSERT_LT(start, end) << "README.md has no table of the programs between its markers";
+    const testing_support::Finished table = testing_support::run_program(PROGRAMS_TABLE);
+    ASSERT_TRUE(testing_support::exited_with(table.status, 0)) << table.err;
+    EXPECT_EQ(text.substr(start, end - start), table.out) << "scripts/update-expected writes it anew";
 }
 
 TEST(ConsoleKeys, AKeyThatSendsSeveralBytesEndsOneWait) {

@@ -1,7 +1,7 @@
 // make_transcripts: runs each console program of programs/list.tsv and writes its expected
-// transcript into the source tree, tests/expected/<name>.txt and <name>.waits. Run it after a
-// change that is meant to alter what a program writes, read every line that changed (git diff),
-// and commit the files with the change.
+// transcript into the source tree, tests/expected/<name>.txt, a marker at each wait. Run it
+// (scripts/update-expected does) after a change that is meant to alter what a program writes,
+// read every line that changed (git diff), and commit the files with the change.
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -35,8 +35,7 @@ void make_transcript(const Program& program) {
     if (keyed.waits.size() != std::size_t(program.keys))
         throw std::runtime_error(std::string(program.name) + " waits " + std::to_string(keyed.waits.size()) +
                                  " times, programs/list.tsv says " + std::to_string(program.keys));
-    write(expected::path_of(program.name, ".txt"), quiet.out);
-    write(expected::path_of(program.name, ".waits"), expected::waits_file(keyed.waits));
+    write(expected::path_of(program.name), expected::file_of(keyed));
 }
 
 }  // namespace

@@ -39,11 +39,13 @@ std::string contents_of(int file) {
 
 }  // namespace
 
-expected::Transcript record_transcript(const std::string& program) {
+expected::Transcript record_transcript(const std::string& program, const std::vector<std::string>& arguments) {
     const int output = anonymous_file();
     int keys[2];
     if (pipe2(keys, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for the keys");
-    const pid_t pid = start_program({program}, {keys[0], output, kInherit});
+    std::vector<std::string> call = {program};
+    call.insert(call.end(), arguments.begin(), arguments.end());
+    const pid_t pid = start_program(call, {keys[0], output, kInherit});
     close(keys[0]);
     expected::Transcript run;
     long reads_before_key = -1;

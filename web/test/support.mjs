@@ -8,7 +8,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import pngjs from 'pngjs';
 
-import { programs } from '../programs.mjs';
+import { probes, programs } from '../programs.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const site = resolve(process.env.WEB_SITE ?? join(root, 'build-web/site'));
@@ -26,8 +26,9 @@ export function nativeProgram(name) {
 
 export const indexUrl = () => pathToFileURL(join(site, 'index.html')).href;
 
-// A program's page; the web tests' own programs have their pages apart from the site.
-export const pageUrl = (name) => pathToFileURL(join(name.endsWith('_probe') ? testPages : site, `${name}.html`)).href;
+// A program's page; the web tests' own probe programs (tests/web/probes.tsv) have their pages
+// apart from the site.
+export const pageUrl = (name) => pathToFileURL(join(probes.some((p) => p.name === name) ? testPages : site, `${name}.html`)).href;
 
 // The keys each program reads before it ends.
 export const keyCounts = Object.fromEntries(programs.map(({ name, keys }) => [name, keys]));
@@ -43,23 +44,32 @@ function needed(path, name, what) {
 
 // A console program's expected transcript: the whole run's bytes (a run with every key from an
 // empty input), and the bytes on screen at each wait, each a prefix of the whole, as
-// tests/expected/NAME.txt and NAME.waits give them. The number of waits is the list's key count.
+// tests/expected/NAME.txt gives them: the bytes with a marker "⏸ wait N" and a line end where wait N
+// begins (tests/support/expected.h says more). The number of waits is the list's key count.
+const waitMarker = Buffer.from('\u23F8 wait ');
 export function expectedTranscript(name) {
-  const whole = needed(join(expectedTranscripts, `${name}.txt`), name, 'expected transcript');
-  const waitsFile = join(expectedTranscripts, `${name}.waits`);
-  const lines = needed(waitsFile, name, 'waits').toString('utf8').split('\n');
-  if (lines.at(-1) === '') lines.pop();
-  const waits = lines.map((line, i) => {
-    const bytes = /^\d+$/.test(line) ? Number(line) : NaN;
-    const previous = i === 0 ? 0 : Number(lines[i - 1]);
-    if (!(bytes >= previous && bytes <= whole.length)) {
-      throw new Error(`${waitsFile}:${i + 1}: "${line}" is not a number of bytes between ${previous} and ${whole.length}`);
+  const path = join(expectedTranscripts, `${name}.txt`);
+  const file = needed(path, name, 'expected transcript');
+  const parts = [];
+  const waits = [];
+  let length = 0;
+  for (let at = 0; ;) {
+    const found = file.indexOf(waitMarker, at);
+    const part = file.subarray(at, found === -1 ? file.length : found);
+    parts.push(part);
+    length += part.length;
+    if (found === -1) break;
+    const marker = Buffer.from(`${waitMarker}${waits.length + 1}\n`);
+    if (!file.subarray(found, found + marker.length).equals(marker)) {
+      throw new Error(`${path}: the marker of wait ${waits.length + 1} is not where a wait's marker is due`);
     }
-    return bytes;
-  });
-  if (waits.length !== keyCounts[name]) {
-    throw new Error(`${waitsFile}: ${waits.length} waits, where programs/list.tsv says ${name} takes ${keyCounts[name]} keys`);
+    waits.push(length);
+    at = found + marker.length;
   }
+  if (waits.length !== keyCounts[name]) {
+    throw new Error(`${path}: ${waits.length} waits, where programs/list.tsv says ${name} takes ${keyCounts[name]} keys`);
+  }
+  const whole = Buffer.concat(parts);
   return { whole, atWaits: waits.map((bytes) => whole.subarray(0, bytes)) };
 }
 
