@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "linsys/words.h"
+
 #include "platform/cp437.h"
 #include "platform/crt.h"
 #include "platform/fpcheck.h"
@@ -25,9 +27,10 @@ Integer pivot_row(const TMATRIX& A, Integer n, Integer k) {
 // Three lines on the console: "****", the pivot of column k found in row p, "****". The line
 // breaks inside are a line feed followed by a carriage return.
 void pivot_message(const TMATRIX& A, Integer k, Integer p) {
-    crt::Write("****\n\rA(z) ");
+    crt::Write("****\n\r");
+    crt::Write(words::pivot_before);
     crt::Write(SZOVEGGE(k));
-    crt::Write(". oszlop legnagyobbja:");
+    crt::Write(words::pivot_after);
     crt::WriteReal(A[p][k], 5, 2);
     crt::Write(" (");
     crt::Write(SZOVEGGE(p));
@@ -63,7 +66,7 @@ void eliminate_column(TMATRIX& A, TVEKTOR& b, Integer n, Integer k) {
 
 bool GAUSS(TMATRIX& A, TVEKTOR& b, Integer n, Trace trace, Integer dependent_column) {
     const bool shown = trace == Trace::shown;
-    if (shown) KIIR(A, b, n, "Kezdetben.");
+    if (shown) KIIR(A, b, n, words::start);
     for (Integer k = 1; k <= n; ++k) {
         if (k == dependent_column) return false;
         const Integer p = pivot_row(A, n, k);
@@ -71,11 +74,11 @@ bool GAUSS(TMATRIX& A, TVEKTOR& b, Integer n, Trace trace, Integer dependent_col
         if (shown) pivot_message(A, k, p);
         if (p != k) {
             exchange_rows(A, b, n, k, p);
-            if (shown) KIIR(A, b, n, "A sorcsere után."_cp437);
+            if (shown) KIIR(A, b, n, words::after_exchange);
         }
         normalise_row(A, b, n, k);
         eliminate_column(A, b, n, k);
-        if (shown) KIIR(A, b, n, rt::ShortString("A(z) ") + SZOVEGGE(k) + " transzformáció után."_cp437);
+        if (shown) KIIR(A, b, n, rt::ShortString(words::step_before) + SZOVEGGE(k) + words::step_after);
     }
     return true;
 }

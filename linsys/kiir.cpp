@@ -1,5 +1,6 @@
 #include "linsys/matrix.h"
 
+#include "linsys/words.h"
 #include "platform/cp437.h"
 #include "platform/crt.h"
 
@@ -19,9 +20,9 @@ void KIIR(const TMATRIX& A, const TVEKTOR& b, Integer n, cp437::Text title) {
     crt::WriteLn();
     // The runs put "=b-vektor" above the "=" of the rows, which stands in column 6n + 6.
     blanks(n >= 1 ? 3 * n - 1 : 1);
-    crt::Write("A-mátrix"_cp437);
+    crt::Write(words::matrix_heading);
     blanks(n >= 1 ? 3 * n - 2 : 1);
-    crt::Write("=b-vektor");
+    crt::Write(words::vector_heading);
     crt::WriteLn();
     for (Integer i = 1; i <= n; ++i) {
         crt::WriteInt(i, 3);

@@ -1,12 +1,13 @@
 #include "linsys/results.h"
 
+#include "linsys/words.h"
 #include "platform/cp437.h"
 #include "platform/crt.h"
 
 namespace results {
 
 void list_solution(const linsys::TVEKTOR& x, rt::Integer n, cp437::Text separator) {
-    crt::Write("x-vektor:");
+    crt::Write(linsys::words::solution);
     crt::WriteLn();
     for (rt::Integer i = 1; i <= n; ++i) {
         crt::WriteInt(i, 3);
@@ -17,7 +18,7 @@ void list_solution(const linsys::TVEKTOR& x, rt::Integer n, cp437::Text separato
 }
 
 void singular() {
-    crt::Write("Az együtthatómátrix szinguláris."_cp437);
+    crt::Write(linsys::words::singular);
     crt::WriteLn();
 }
 

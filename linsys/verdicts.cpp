@@ -1,6 +1,7 @@
 #include "linsys/verdicts.h"
 
 #include "linsys/gauss.h"
+#include "linsys/words.h"
 #include "platform/cp437.h"
 #include "platform/crt.h"
 
@@ -9,7 +10,7 @@ namespace verdicts {
 void tolerance_question(cp437::Text claim) {
     crt::Write(claim);
     crt::WriteReal(rt::Real(linsys::PONTOSSAG), 0, 9);
-    crt::Write("-pontossággal? "_cp437);
+    crt::Write(linsys::words::tolerance_after);
 }
 
 namespace {
@@ -18,9 +19,9 @@ namespace {
 template <class Where>
 void answer(bool holds, Where failed_at) {
     if (holds) {
-        crt::Write("OK.");
+        crt::Write(linsys::words::holds);
     } else {
-        crt::Write("Nem OK:");
+        crt::Write(linsys::words::fails);
         failed_at();
     }
     crt::WriteLn();
@@ -29,7 +30,7 @@ void answer(bool holds, Where failed_at) {
 }  // namespace
 
 void residual(rt::Integer result, rt::Integer size) {
-    tolerance_question("Az \"Ax=b\" vektoregyenlet teljesül "_cp437);
+    tolerance_question(linsys::words::residual_claim);
     answer(result > size, [&] {
         crt::WriteInt(result);
         crt::Write(".");
@@ -37,12 +38,12 @@ void residual(rt::Integer result, rt::Integer size) {
 }
 
 void pass_through(rt::Integer code, rt::Integer parabolas) {
-    tolerance_question("A \"parabolák a pontokon átmennek\" állítás teljesül "_cp437);
+    tolerance_question(linsys::words::pass_through_claim);
     answer(code > 10 * (parabolas + 1), [&] {
         crt::WriteInt(code / 10);
-        crt::Write(". parabola, ");
+        crt::Write(linsys::words::failed_parabola);
         crt::WriteInt(code % 10);
-        crt::Write(". ponton.");
+        crt::Write(linsys::words::failed_point);
     });
 }
 

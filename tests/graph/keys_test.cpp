@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/graph/sdl_keys.h"
+#include "platform/window/sdl/sdl_keys.h"
 
 namespace {
 

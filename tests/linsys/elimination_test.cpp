@@ -9,10 +9,23 @@
 #include "linsys/gauss.h"
 #include "tests/console/capture.h"
 #include "tests/support/expected.h"
+#include "tests/support/words.h"
 
 using namespace linsys;
+using testing_support::shown;
 
 namespace {
+
+// The trace's lines, as the console shows them.
+std::string title_line(cp437::Text title) { return "**** " + shown(title) + " ****\n"; }
+std::string step_line(int k) { return "**** " + shown(words::step_before) + std::to_string(k) + shown(words::step_after) + " ****\n"; }
+std::string heading(int n) {
+    return std::string(n >= 1 ? 3 * n - 1 : 1, ' ') + shown(words::matrix_heading) + std::string(n >= 1 ? 3 * n - 2 : 1, ' ') +
+           shown(words::vector_heading) + "\n";
+}
+std::string pivot_line(int k, const std::string& pivot, int row) {
+    return "****\n\r" + shown(words::pivot_before) + std::to_string(k) + shown(words::pivot_after) + pivot + " (" + std::to_string(row) + ")\n\r****\n";
+}
 
 const TMATRIX elimtrace_matrix = {{{{2, 1, 1}}, {{1, 3, 2}}, {{1, 2, 2}}}};
 const TVEKTOR elimtrace_vector = {{4, 6, 5}};
@@ -33,23 +46,22 @@ TEST(SZOVEGGE, GivesTheShortestDecimalText) {
 
 // elimtrace's system printed as the program prints it first: its screen at its first wait.
 TEST(KIIR, PrintsTheTitledAugmentedSystem) {
-    const std::string shown = console_output_of([] { KIIR(elimtrace_matrix, elimtrace_vector, 3, "Kezdetben."); });
-    EXPECT_EQ(shown, expected::transcript("elimtrace").at_wait(1));
+    const std::string printed = console_output_of([] { KIIR(elimtrace_matrix, elimtrace_vector, 3, words::start); });
+    EXPECT_EQ(printed, expected::transcript("elimtrace").at_wait(1));
 }
 
 TEST(KIIR, WidensAFieldForALongValueAndShiftsTheRestOfItsLine) {
     const TMATRIX A = {{{{-10.5, 0.5}}, {{100, -0.000001}}}};
     const TVEKTOR b = {{1, 2}};
     EXPECT_EQ(console_output_of([&] { KIIR(A, b, 2, "T"); }),
-              "**** T ****\n"
-              "     A-mátrix    =b-vektor\n"
+              "**** T ****\n" + heading(2) +
               "  1: -10.50  0.50 =  1.00\n"
               "  2: 100.00 -0.00 =  2.00\n");
 }
 
 TEST(KIIR, WithNoRowsKeepsOneBlankBeforeEachHeading) {
-    EXPECT_EQ(console_output_of([] { KIIR(elimtrace_matrix, elimtrace_vector, 0, "T"); }),
-              "**** T ****\n A-mátrix =b-vektor\n");
+    EXPECT_EQ(console_output_of([] { KIIR(elimtrace_matrix, elimtrace_vector, 0, "T"); }), "**** T ****\n" + heading(0));
+    EXPECT_EQ(heading(0), " " + shown(words::matrix_heading) + " " + shown(words::vector_heading) + "\n");
 }
 
 // One elimination, traced, with what it printed.
@@ -73,7 +85,7 @@ TEST(GAUSS, ShowsEveryStepOfTheFixedSystemAndSolvesIt) {
     ASSERT_TRUE(run.solved);
     EXPECT_EQ(run.shown, expected::transcript("elimtrace").at_wait(1 + 3));
     EXPECT_EQ(count_of(run.shown, "\n**** "), 3);  // three systems after the first: no exchange
-    EXPECT_EQ(count_of(run.shown, "A sorcsere"), 0);
+    EXPECT_EQ(count_of(run.shown, title_line(words::after_exchange)), 0);
     for (int i = 1; i <= 3; ++i) {
         EXPECT_DOUBLE_EQ(run.b[i], 1.0);
         for (int j = 1; j <= 3; ++j) EXPECT_NEAR(run.A[i][j], i == j ? 1.0 : 0.0, 1e-15);
@@ -83,9 +95,8 @@ TEST(GAUSS, ShowsEveryStepOfTheFixedSystemAndSolvesIt) {
 TEST(GAUSS, ExchangesRowsWhenTheLargestPivotLiesBelow) {
     const Traced run = traced({{{{0, 1}}, {{1, 0}}}}, {{2, 3}}, 2);
     ASSERT_TRUE(run.solved);
-    EXPECT_NE(run.shown.find("A(z) 1. oszlop legnagyobbja: 1.00 (2)"), std::string::npos);
-    EXPECT_NE(run.shown.find("**** A sorcsere után. ****\n"
-                             "     A-mátrix    =b-vektor\n"
+    EXPECT_NE(run.shown.find(pivot_line(1, " 1.00", 2)), std::string::npos);
+    EXPECT_NE(run.shown.find(title_line(words::after_exchange) + heading(2) +
                              "  1:  1.00  0.00 =  3.00\n"
                              "  2:  0.00  1.00 =  2.00\n"),
               std::string::npos);
@@ -98,38 +109,33 @@ TEST(GAUSS, ChoosesByMagnitudeAndLeavesTiesToTheUpperRow) {
         double lower;  // entry below the diagonal in column 1; the diagonal holds 1
         std::string message;
         int exchanges;
-    } cases[] = {{-3, "A(z) 1. oszlop legnagyobbja:-3.00 (2)", 1}, {-1, "A(z) 1. oszlop legnagyobbja: 1.00 (1)", 0}};
+    } cases[] = {{-3, pivot_line(1, "-3.00", 2), 1}, {-1, pivot_line(1, " 1.00", 1), 0}};
     for (const auto& c : cases) {
         const Traced run = traced({{{{1, 1}}, {{c.lower, 2}}}}, {{1, 1}}, 2);
         EXPECT_TRUE(run.solved);
         EXPECT_NE(run.shown.find(c.message), std::string::npos) << c.lower;
-        EXPECT_EQ(count_of(run.shown, "A sorcsere"), c.exchanges) << c.lower;
+        EXPECT_EQ(count_of(run.shown, title_line(words::after_exchange)), c.exchanges) << c.lower;
     }
 }
 
 TEST(GAUSS, StopsSilentlyAtTheColumnWithoutPivot) {
     const Traced run = traced({{{{1, 2}}, {{2, 4}}}}, {{3, 6}}, 2);
     EXPECT_FALSE(run.solved);
-    EXPECT_EQ(run.shown,
-              "**** Kezdetben. ****\n"
-              "     A-mátrix    =b-vektor\n"
-              "  1:  1.00  2.00 =  3.00\n"
-              "  2:  2.00  4.00 =  6.00\n"
-              "****\n\rA(z) 1. oszlop legnagyobbja: 2.00 (2)\n\r****\n"
-              "**** A sorcsere után. ****\n"
-              "     A-mátrix    =b-vektor\n"
-              "  1:  2.00  4.00 =  6.00\n"
-              "  2:  1.00  2.00 =  3.00\n"
-              "**** A(z) 1 transzformáció után. ****\n"
-              "     A-mátrix    =b-vektor\n"
-              "  1:  1.00  2.00 =  3.00\n"
-              "  2:  0.00  0.00 =  0.00\n");
+    EXPECT_EQ(run.shown, title_line(words::start) + heading(2) +
+                             "  1:  1.00  2.00 =  3.00\n"
+                             "  2:  2.00  4.00 =  6.00\n" +
+                             pivot_line(1, " 2.00", 2) + title_line(words::after_exchange) + heading(2) +
+                             "  1:  2.00  4.00 =  6.00\n"
+                             "  2:  1.00  2.00 =  3.00\n" +
+                             step_line(1) + heading(2) +
+                             "  1:  1.00  2.00 =  3.00\n"
+                             "  2:  0.00  0.00 =  0.00\n");
 }
 
 TEST(GAUSS, FindsASingleZeroSingularRightAfterTheFirstPrintout) {
     const Traced run = traced({{{{0}}}}, {{5}}, 1);
     EXPECT_FALSE(run.solved);
-    EXPECT_EQ(run.shown, "**** Kezdetben. ****\n  A-mátrix =b-vektor\n  1:  0.00 =  5.00\n");
+    EXPECT_EQ(run.shown, title_line(words::start) + heading(1) + "  1:  0.00 =  5.00\n");
 }
 
 TEST(GAUSS, SilentVariantPrintsNothingAndComputesTheSame) {

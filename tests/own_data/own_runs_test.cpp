@@ -14,6 +14,8 @@
 #include "tests/own_data/data_files.h"
 #include "tests/support/expected.h"
 #include "tests/support/process.h"
+#include "tests/support/recorded.h"
+#include "tests/support/words.h"
 #include "tests/support/programs.h"
 
 using own_data_tests::DataFolder;
@@ -22,6 +24,9 @@ using testing_support::Finished;
 using testing_support::run_program;
 
 namespace {
+
+using namespace linsys;
+using testing_support::shown;
 
 using Matrix = std::vector<std::vector<long double>>;
 using Vector = std::vector<long double>;
@@ -48,7 +53,7 @@ Vector solved(Matrix A, Vector b) {
 
 // The lines that list a solution: "x-vektor:", then each unknown as number, separator, value.
 std::string listed(const Vector& x, const char* separator) {
-    std::string text = "x-vektor:\n";
+    std::string text = shown(words::solution) + "\n";
     for (std::size_t i = 0; i < x.size(); ++i) {
         char line[64];
         std::snprintf(line, sizeof line, "%3zu%s%5.2Lf\n", i + 1, separator, x[i]);
@@ -57,14 +62,23 @@ std::string listed(const Vector& x, const char* separator) {
     return text;
 }
 
-const std::string residual_ok = "Az \"Ax=b\" vektoregyenlet teljesül 0.000000001-pontossággal? OK.\n";
-const std::string pass_through_ok =
-    "A \"parabolák a pontokon átmennek\" állítás teljesül 0.000000001-pontossággal? OK.\n";
-const std::string singular = "Az együtthatómátrix szinguláris.\n";
+// The verdicts' lines that say a check holds, and the line of a singular matrix.
+std::string holds(cp437::Text claim) {
+    return shown(claim) + "0.000000001" + shown(words::tolerance_after) + shown(words::holds) + "\n";
+}
+const std::string residual_ok = holds(words::residual_claim);
+const std::string pass_through_ok = holds(words::pass_through_claim);
+const std::string singular = shown(words::singular) + "\n";
 
 Finished run_on(const char* program, const std::string& data) {
     DataFolder files;
     return run_program(program, "/dev/null", "", {files.file("adat.txt", data)});
+}
+
+// The run with a key at each wait: what it writes, and how much before each wait.
+expected::Transcript waits_on(const char* program, const std::string& data) {
+    DataFolder files;
+    return testing_support::record_transcript(program, {files.file("adat.txt", data)});
 }
 
 struct OwnSystem {
@@ -87,10 +101,10 @@ TEST(OwnSystem, ElimtraceSolvesItWithTheSameTrace) {
         const Finished run = run_on(program_paths::elimtrace, c.data);
         EXPECT_TRUE(exited_with(run.status, 0));
         EXPECT_EQ(run.err, "");
-        EXPECT_TRUE(run.out.starts_with("**** Kezdetben. ****\n")) << run.out;
+        EXPECT_TRUE(run.out.starts_with("**** " + shown(words::start) + " ****\n")) << run.out;
         EXPECT_TRUE(run.out.ends_with(listed(c.solution, ".:") + residual_ok)) << run.out;
-        EXPECT_EQ(run.out.find("**** A sorcsere után. ****") != std::string::npos, c.row_swap);
-        const std::string last = "**** A(z) " + std::to_string(c.solution.size()) + " transzformáció után. ****";
+        EXPECT_EQ(run.out.find("**** " + shown(words::after_exchange) + " ****") != std::string::npos, c.row_swap);
+        const std::string last = "**** " + shown(words::step_before) + std::to_string(c.solution.size()) + shown(words::step_after) + " ****";
         EXPECT_NE(run.out.find(last), std::string::npos) << "a transformation a column";
     }
 }
@@ -117,11 +131,14 @@ TEST(OwnSystem, ATwelveByTwelveSystemIsSolvedWhole) {
     EXPECT_TRUE(run.out.ends_with(listed(x, ".:") + residual_ok)) << run.out;
 }
 
+// A singular system's run: the start and the columns before the one without a pivot, each with
+// its wait, then the program's own line and its last wait, and no solution with its wait between.
 TEST(OwnSystem, ASingularOneEndsWithTheProgramsOwnLine) {
-    const Finished run = run_on(program_paths::elimtrace, "1 2 | 3\n2 4 | 5\n");
-    EXPECT_TRUE(exited_with(run.status, 0));
-    EXPECT_TRUE(run.out.ends_with(singular)) << run.out;
-    EXPECT_EQ(run.out.find("x-vektor:"), std::string::npos);
+    const expected::Transcript run = waits_on(program_paths::elimtrace, "1 2 | 3\n2 4 | 5\n");
+    EXPECT_TRUE(run.text.ends_with(singular)) << run.text;
+    ASSERT_EQ(run.waits.size(), 1 + 2 + 1u) << "the start, column 1 (its pivot 2 in row 2: swapped, transformed), the end";
+    EXPECT_EQ(run.waits[3], run.text.size());
+    EXPECT_EQ(run.waits[2] + singular.size(), run.text.size()) << "nothing but that line after column 1";
 }
 
 TEST(OwnSystem, SingularAsWrittenEndsAtTheColumnWithoutAPivot) {
@@ -131,21 +148,21 @@ TEST(OwnSystem, SingularAsWrittenEndsAtTheColumnWithoutAPivot) {
         const char* what;
         const char* data;
         int column;  // the first without a pivot
+        int swaps;   // the row exchanges of the columns before it
     } cases[] = {
-        {"integers", "6 9 -7 | -9\n9 8 -5 | 2\n-27 -35 26 | 25\n", 3},
-        {"decimal commas", "0,1 0,2 0,3 | 1\n0,4 0,5 0,6 | 2\n0,7 0,8 0,9 | 4\n", 3},
-        {"fractions, the third row the sum of the others", "1/3 2/7 1 | 1\n1/5 1/9 0 | 2\n8/15 25/63 1 | 0\n", 3},
-        {"a column twice the one before", "1/3 2/3 1 | 1\n2/3 4/3 0 | 2\n1 2 1 | 0\n", 2},
+        {"integers", "6 9 -7 | -9\n9 8 -5 | 2\n-27 -35 26 | 25\n", 3, 1},
+        {"decimal commas", "0,1 0,2 0,3 | 1\n0,4 0,5 0,6 | 2\n0,7 0,8 0,9 | 4\n", 3, 2},
+        {"fractions, the third row the sum of the others", "1/3 2/7 1 | 1\n1/5 1/9 0 | 2\n8/15 25/63 1 | 0\n", 3, 2},
+        {"a column twice the one before", "1/3 2/3 1 | 1\n2/3 4/3 0 | 2\n1 2 1 | 0\n", 2, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const Finished run = run_on(program_paths::elimtrace, c.data);
-        EXPECT_TRUE(exited_with(run.status, 0));
-        EXPECT_TRUE(run.out.ends_with(singular)) << run.out;
-        EXPECT_EQ(run.out.find("x-vektor:"), std::string::npos) << run.out;
-        const std::string last = "**** A(z) " + std::to_string(c.column - 1) + " transzformáció után. ****";
-        EXPECT_NE(run.out.find(last), std::string::npos) << "the columns before it are transformed";
-        EXPECT_EQ(run.out.find("A(z) " + std::to_string(c.column) + ". oszlop legnagyobbja"), std::string::npos) << run.out;
+        const expected::Transcript run = waits_on(program_paths::elimtrace, c.data);
+        EXPECT_TRUE(run.text.ends_with(singular)) << run.text;
+        // The start, each column before it transformed (and swapped where it was), then the end:
+        // the column without a pivot shows nothing, and no solution is listed.
+        ASSERT_EQ(int(run.waits.size()), 1 + (c.column - 1) + c.swaps + 1) << run.text;
+        EXPECT_EQ(run.waits[run.waits.size() - 2] + singular.size(), run.text.size()) << run.text;
     }
 }
 
@@ -162,7 +179,7 @@ TEST(OwnSystem, NearlySingularButRegularIsStillSolved) {
     }
     const Finished twelve = run_on(program_paths::elimtrace, hilbert);
     EXPECT_TRUE(exited_with(twelve.status, 0));
-    EXPECT_NE(twelve.out.find("**** A(z) 12 transzformáció után. ****"), std::string::npos) << twelve.out;
+    EXPECT_NE(twelve.out.find("**** " + shown(words::step_before) + "12" + shown(words::step_after) + " ****"), std::string::npos) << twelve.out;
     EXPECT_EQ(twelve.out.find(singular), std::string::npos) << twelve.out;
 }
 
@@ -300,16 +317,17 @@ TEST(OwnPoints, AChainWithoutOneSolutionEndsAsSingularWithoutEliminating) {
     for (const OwnPoints& c : cases) {
         const std::string data = points_text(c.points);
         SCOPED_TRACE(std::string(c.program) + "\n" + data);
-        const Finished run = run_on(c.program, data);
-        EXPECT_TRUE(exited_with(run.status, 0));
-        EXPECT_EQ(run.err, "");
+        const expected::Transcript run = waits_on(c.program, data);
+        EXPECT_TRUE(run.text.ends_with(singular)) << run.text;
+        // fittrace: the system it would have solved with its wait, then the verdict and the last
+        // wait (no pivot, no coefficient); fitsilent: the verdict alone.
         if (std::string_view(c.program) == program_paths::fittrace) {
-            // The system it would have solved, then the verdict: no pivot, no coefficient.
-            EXPECT_TRUE(run.out.starts_with("**** Kezdetben. ****\n")) << run.out;
-            EXPECT_EQ(run.out.find("legnagyobbja"), std::string::npos) << run.out;
+            ASSERT_EQ(run.waits.size(), 2u) << run.text;
+            EXPECT_EQ(run.waits[0] + singular.size(), run.text.size()) << run.text;
+        } else {
+            EXPECT_EQ(run.text, singular);
+            EXPECT_EQ(run.waits.size(), 1u);
         }
-        EXPECT_TRUE(run.out.ends_with(singular)) << run.out;
-        EXPECT_EQ(run.out.find("x-vektor:"), std::string::npos) << run.out;
     }
 }
 

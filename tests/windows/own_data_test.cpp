@@ -11,6 +11,7 @@
 #include "tests/support/expected.h"
 #include "tests/support/process.h"
 #include "tests/support/programs.h"
+#include "tests/support/words.h"
 
 using own_data_tests::DataFolder;
 using testing_support::exited_with;
@@ -47,7 +48,7 @@ TEST(WindowsOwnData, AFileNamedWithAccentedLettersRunsAsOnLinux) {
         const Finished native = run_program(c.program, "/dev/null", "", {file});
         const Finished windows = run_exe(c.exe, {file});
         EXPECT_TRUE(exited_with(windows.status, 0)) << windows.err;
-        EXPECT_NE(native.out.find("x-vektor:"), std::string::npos) << native.out;
+        EXPECT_TRUE(native.out.ends_with(testing_support::shown(linsys::words::holds) + "\n")) << native.out;
         EXPECT_EQ(windows.out, native.out);
         EXPECT_EQ(windows.err, "");
     }
