@@ -115,3 +115,12 @@ That is the data's doing, not a fault of the program.
 set(REPORT_KIND "")
 
 set(ENVIRONMENT "")
+
+# DATA FILE, after what every page says of the data: the program's answer to a fault, which the
+# build writes from the program itself (packaging/man/session.cmake) on its FAULT_EXAMPLE_DATA.
+set(DATA_FAULT [=[
+.PP
+For example:
+.PP
+@FAULT_EXAMPLE@
+]=])

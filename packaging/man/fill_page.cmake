@@ -1,6 +1,8 @@
-# cmake -DTEMPLATE=… -DVALUES=… -DOUTPUT=… -P fill_page.cmake: a manual page from its template in
-# either language, with the values of VALUES (a script of set() calls) where it names @VALUE@.
+# cmake -DTEMPLATE=… -DVALUES=… -DSESSIONS=… -DOUTPUT=… -P fill_page.cmake: a manual page from its
+# template in either language, with the values of VALUES and SESSIONS (scripts of set() calls:
+# the page's values, and the runs it shows) where it names @VALUE@.
 include(${VALUES})
+include(${SESSIONS})
 file(READ ${TEMPLATE} page)
 string(REGEX MATCHALL "@[A-Za-z_]+@" named "${page}")
 foreach(value IN LISTS named)

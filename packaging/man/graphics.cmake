@@ -92,8 +92,8 @@ and the y\-range from
 to
 .IR "highest y" ;
 what falls outside the y\-range is cut off at the panel's edge.
-The fields after the expression are numbers (not expressions: \-π is written
-\-3,141592653589793).
+The fields after the expression are numbers, or expressions without x, such as \-pi, pi/2,
+2*pi or sqrt(2) (\-pi is the very number \-3,141592653589793).
 .I start
 may not be larger than
 .IR end ,
@@ -116,12 +116,18 @@ is 0.5.
 A number followed by a name is not a product: 2*x, not 2x.
 A comma is always a decimal comma, as none of the functions takes two arguments: 0,5*x.
 .PP
+Where the function has no finite value at a sample (the square root or the logarithm of a
+negative number, a division by zero, a value too large), the sample is left out, as graphing
+tools leave it: no point, no line to it or from it, and no bar.
+A function with a value at fewer than two samples of its interval has nothing to draw, and is
+refused.
+.PP
 The
 .IR title ,
 when it is given, is the function's name on the title line; without it the expression is.
-It may not hold a semicolon, and at most 78 characters, each of which the screen's font
-(code page 437) has: á, é, í, ó, ö, ú, ü, É, Ö and Ü are there, but not Á, Í, Ó, Ú, ő, ű, Ő
-and Ű.
+It may not hold a semicolon, and at most 78 characters, each of which the screen's font has:
+every Hungarian letter, the characters of ASCII and the en dash (\(en).
+A # in the title is a character of it, not a comment.
 .PP
 The fixed example, written as a data file, is
 .PP
@@ -143,17 +149,12 @@ set(DATA_FAULT [=[
 .PP
 A file with a fault opens no window:
 .PP
-.RS
-.EX
-$ cat wrong.txt
-x^2 \- 1; \-2; 2; 0,1; \-1; 3; Parabola
-sin x; 0; 6; 0,1; \-1; 1
-$ @NAME@ wrong.txt
-wrong.txt:2:1: a(z) „sin” függvény argumentuma zárójelben követi: sin(x)
-$ echo $?
-2
-.EE
-.RE
+@FAULT_EXAMPLE@
+]=])
+# The fault's data file (packaging/man/session.cmake runs the program on it for the page).
+set(FAULT_EXAMPLE_DATA [=[
+x^2 - 1; -2; 2; 0,1; -1; 3; Parabola
+sin x; 0; 6; 0,1; -1; 1
 ]=])
 
 set(KEYS [=[
@@ -206,13 +207,10 @@ set(EXIT_OVERFLOW "")
 # a run-time error.
 set(DATA_ERRORS [=[
 .PP
-A function of a data file can stop the program at a sample: with error 207 where it has no
-value there (the square root of a negative number, the logarithm of a number that is not
-positive, asin or acos beyond \-1 and 1), and with error 200 where its value is infinite
-(1/x at 0, exp(x) beyond about 709).
-The explanation says what failed and at which x, such as
-\(lqnegatív szám négyzetgyöke\(rq (the square root of a negative number).
-These come from the data: the fixed example meets neither.
+A function of a data file stops the program at no sample: where it has no value, the sample
+is left out (see
+.B "DATA FILE"
+above).
 A sample outside the y\-range, however far, is cut away at the panel's edge as any other,
 and the polyline leaves the panel towards it with its true slope.
 ]=])

@@ -4,7 +4,7 @@
 set(SUMMARY "solve a linear system by Gauss–Jordan elimination, step by step")
 
 set(DESCRIPTION [=[
-.B elimtrace
+.B @NAME@
 shows Gauss\(enJordan elimination with partial pivoting at work on one fixed system of
 three linear equations in three unknowns,
 .PP
@@ -69,56 +69,18 @@ The run is that of the fixed example, with as many columns and as many waits as 
 needs; the solution is checked against the system as the file gives it.
 A system of two equations whose first column needs a row swap:
 .PP
-.RS
-.EX
-$ cat system.txt
+@RUN_EXAMPLE@
+]=])
+
+# The runs the page shows, the build writes from the program itself (packaging/man/session.cmake):
+# a data file and what the program writes on it.
+set(RUN_EXAMPLE_FILE system.txt)
+set(RUN_EXAMPLE_DATA [=[
 # x2 = 2 and x1/2 + x2/2 = 1,5
 0 1 | 2
 1/2 0,5 | 1,5
-$ elimtrace system.txt </dev/null
-**** Kezdetben. ****
-     A\-mátrix    =b\-vektor
-  1:  0.00  1.00 =  2.00
-  2:  0.50  0.50 =  1.50
-****
-A(z) 1. oszlop legnagyobbja: 0.50 (2)
-****
-**** A sorcsere után. ****
-     A\-mátrix    =b\-vektor
-  1:  0.50  0.50 =  1.50
-  2:  0.00  1.00 =  2.00
-**** A(z) 1 transzformáció után. ****
-     A\-mátrix    =b\-vektor
-  1:  1.00  1.00 =  3.00
-  2:  0.00  1.00 =  2.00
-****
-A(z) 2. oszlop legnagyobbja: 1.00 (2)
-****
-**** A(z) 2 transzformáció után. ****
-     A\-mátrix    =b\-vektor
-  1:  1.00  0.00 =  1.00
-  2:  0.00  1.00 =  2.00
-x\-vektor:
-  1.: 1.00
-  2.: 2.00
-Az "Ax=b" vektoregyenlet teljesül 0.000000001\-pontossággal? OK.
-.EE
-.RE
 ]=])
-
-set(DATA_FAULT [=[
-.PP
-For example:
-.PP
-.RS
-.EX
-$ cat wrong.txt
+set(FAULT_EXAMPLE_DATA [=[
 1 2 | 3
 2x 4 | 5
-$ elimtrace wrong.txt
-wrong.txt:2:2: „2x” nem szám: váratlan „x”
-$ echo $?
-2
-.EE
-.RE
 ]=])

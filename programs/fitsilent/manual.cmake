@@ -57,24 +57,7 @@ The fixed example, written as a data file, is
 .PP
 and a run on three points:
 .PP
-.RS
-.EX
-$ cat points.txt
-0 1
-1 2
-2 5
-$ fitsilent points.txt </dev/null
-x\-vektor:
-  1.= 3.00
-  2.=\-2.00
-  3.= 1.00
-  4.=\-1.00
-  5.= 6.00
-  6.=\-3.00
-Az "Ax=b" vektoregyenlet teljesül 0.000000001\-pontossággal? OK.
-A "parabolák a pontokon átmennek" állítás teljesül 0.000000001\-pontossággal? OK.
-.EE
-.RE
+@RUN_EXAMPLE@
 .PP
 Points through which the chain cannot pass make the matrix singular: two neighbouring points
 at one x, or any four points.
@@ -90,19 +73,15 @@ Four points are therefore of no use to
 takes them.
 ]=])
 
-set(DATA_FAULT [=[
-.PP
-For example:
-.PP
-.RS
-.EX
-$ cat wrong.txt
+# The runs the page shows, the build writes from the program itself (packaging/man/session.cmake):
+# a data file and what the program writes on it.
+set(RUN_EXAMPLE_FILE points.txt)
+set(RUN_EXAMPLE_DATA [=[
+0 1
+1 2
+2 5
+]=])
+set(FAULT_EXAMPLE_DATA [=[
 0 1
 1 4
-$ fitsilent wrong.txt
-wrong.txt:2:4: kevés pont: legalább 3 kell, itt csak 2 van
-$ echo $?
-2
-.EE
-.RE
 ]=])

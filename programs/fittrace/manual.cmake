@@ -62,21 +62,12 @@ Points through which the chain cannot pass, such as two points at one x, make th
 singular.
 ]=])
 
-set(DATA_FAULT [=[
-.PP
-For example:
-.PP
-.RS
-.EX
-$ cat wrong.txt
+# The run the page shows of a fault, the build writes from the program itself
+# (packaging/man/session.cmake): a data file and what the program writes on it.
+set(RUN_EXAMPLE_FILE "")
+set(FAULT_EXAMPLE_DATA [=[
 0 1
 1 4
 2 1
 3 4 5
-$ fittrace wrong.txt
-wrong.txt:4:5: túl sok szám: egy pont két szám, x és y; ebben a sorban 3 van
-$ echo $?
-2
-.EE
-.RE
 ]=])

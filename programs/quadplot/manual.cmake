@@ -48,3 +48,6 @@ x^2 \- 1; \-2; 2; 0,1; \-1; 3; Parabola
 draws the parabola y\~=\~x\(S2\~\-\~1 from x\~=\~\-2 to 2, sampled every 0.1, in the y\-range
 from \-1 to 3, under the title Parabola.
 ]=])
+
+# No run of a data file on the page (the window shows it); its fault is the kind's example.
+set(RUN_EXAMPLE_FILE "")

@@ -24,3 +24,6 @@ set(DATA [=[
 The title line still reads \(lqRajzoló program\(rq: a title in the file is checked, but not
 shown.
 ]=])
+
+# No run of a data file on the page (the window shows it); its fault is the kind's example.
+set(RUN_EXAMPLE_FILE "")
