@@ -131,14 +131,7 @@ A # in the title is a character of it, not a comment.
 .PP
 The fixed example, written as a data file, is
 .PP
-.RS
-.EX
-sin(x); \-3,141592653589793; 3,141592653589793; 0,1; \-1; 1; Sin fv
-cos(x); \-3,141592653589793; 3,141592653589793; 0,1; \-1; 1; Cos fv
-sqrt(x); 0; 100; 1; 0; 10; Négyzetgyök fv
-3; \-75; 75; 1; \-1; 10; Konstans fv
-.EE
-.RE
+@EXAMPLE_FILE@
 .PP
 where 3,141592653589793 is the floating-point number nearest to π, the one the program itself
 takes for it, so that this file draws the very pictures of the fixed example.

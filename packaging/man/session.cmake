@@ -5,15 +5,7 @@
 # empty input, and wrong.txt, on which it stops with its message. OUTPUT becomes a script of two
 # values for fill_page.cmake: RUN_EXAMPLE and FAULT_EXAMPLE, each a shell session in roff.
 
-# A text as roff shows it literally: a backslash as \e, a minus as \-, a line that begins with a
-# dot or an apostrophe behind \&; no carriage return (the trace's pivot line has them).
-function(roff variable text)
-  string(REPLACE "\r" "" text "${text}")
-  string(REPLACE "\\" "\\e" text "${text}")
-  string(REPLACE "-" "\\-" text "${text}")
-  string(REGEX REPLACE "(^|\n)([.'])" "\\1\\\\&\\2" text "${text}")
-  set(${variable} "${text}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/roff.cmake)
 
 # The session: the data file shown with cat, the program's call, what it writes, and, where it
 # fails, its exit status.

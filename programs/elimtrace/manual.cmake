@@ -57,13 +57,7 @@ it.
 The number of lines is n, so every line holds n\~+\~1 numbers.
 The fixed example, written as a data file, is
 .PP
-.RS
-.EX
-2 1 1 | 4
-1 3 2 | 6
-1 2 2 | 5
-.EE
-.RE
+@EXAMPLE_FILE@
 .PP
 The run is that of the fixed example, with as many columns and as many waits as the system
 needs; the solution is checked against the system as the file gives it.

@@ -45,15 +45,7 @@ That makes 3(n\~\-\~1) equations in as many coefficients: a 6\~×\~6 system for 
 a 12\~×\~12 one for five.
 The fixed example, written as a data file, is
 .PP
-.RS
-.EX
-0 1
-1 4
-2 \-2
-3 4
-4 1
-.EE
-.RE
+@EXAMPLE_FILE@
 .PP
 and a run on three points:
 .PP

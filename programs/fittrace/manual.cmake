@@ -48,15 +48,7 @@ That makes 3(n\~\-\~2) equations in as many coefficients: a 3\~×\~3 system for 
 9\~×\~9 one for five.
 The fixed example, written as a data file, is
 .PP
-.RS
-.EX
-0 1
-1 4
-2 1
-3 4
-4 1
-.EE
-.RE
+@EXAMPLE_FILE@
 .PP
 Points through which the chain cannot pass, such as two points at one x, make the matrix
 singular.
