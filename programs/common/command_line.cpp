@@ -44,7 +44,7 @@ std::string pictures_help(const About& about) {
             "sorok nem számítanak. A hibás adat helyét a program FÁJL:SOR:OSZLOP: alakban írja ki.\n\n"
             "Kapcsolók:\n" +
             pictures_help(about) +
-            "      --help     kiírja ezt a súgót, és kilép\n"
+            "  -h, --help     kiírja ezt a súgót, és kilép\n"
             "      --version  kiírja a program változatát, és kilép\n"
             "      --         a további argumentumok nem kapcsolók (így kötőjellel kezdődő fájlnév is megadható)\n");
 }
@@ -105,7 +105,7 @@ Data named(const About& about, const std::vector<std::string>& arguments) {
         const std::string& argument = arguments[i];
         if (options && argument == "--") {
             options = false;
-        } else if (options && argument == "--help") {
+        } else if (options && (argument == "--help" || argument == "-h")) {
             help(about);
         } else if (options && argument == "--version") {
             version(about);
