@@ -88,8 +88,14 @@ TEST_F(ErrorSeen, AWindowProgramShowsItsErrorInAMessageBoxUntilItIsClosed) {
         std::this_thread::sleep_for(milliseconds(1000));
         EXPECT_EQ(run.status(milliseconds(0)), -1) << "ended with its box open";
         ASSERT_NO_FATAL_FAILURE(activate(box));
-        type({"Return"});
-        EXPECT_TRUE(exited_with(run.status(milliseconds(10000)), 2));
+        // Enter, and again while the box stays: wine now and then drops a key that comes just as
+        // its window takes the keyboard.
+        int status = -1;
+        for (int presses = 0; presses < 5 && status == -1; ++presses) {
+            type({"Return"});
+            status = run.status(milliseconds(2000));
+        }
+        EXPECT_TRUE(exited_with(status, 2));
         const std::string line = run.line();
         EXPECT_TRUE(line.starts_with(c.line)) << line;
     }
