@@ -11,9 +11,17 @@ constexpr int standard_output = 1;
 constexpr int standard_error = 2;
 constexpr int wrong_call = 2;  // a wrong call and data that cannot be used share it
 
-[[noreturn]] void end(int fd, const std::string& text, int status) {
-    host::write_all(fd, text);
-    host::stop(status);
+// An answer to --help or --version: on standard output, status 0.
+[[noreturn]] void answer(const std::string& text) {
+    host::write_all(standard_output, text);
+    host::stop(0);
+}
+
+// A wrong call, or data that cannot be used: on standard error, where the user sees it, status 2.
+[[noreturn]] void refuse(const std::string& text) {
+    host::write_all(standard_error, text);
+    host::show_error(text);
+    host::stop(wrong_call);
 }
 
 // The --png option's lines of --help, where it is offered.
@@ -28,7 +36,7 @@ std::string pictures_help(const About& about) {
 
 [[noreturn]] void help(const About& about) {
     const std::string name(about.name);
-    end(standard_output,
+    answer(
         "Használat: " + name + (about.pictures ? " [--png MAPPA]" : "") + " [FÁJL]\n" + std::string(about.purpose) +
             "FÁJL nélkül a beépített példán fut; FÁJL megadásával ugyanezt a módszert a FÁJL adatain mutatja.\n" +
             std::string(about.input) + "\n" + std::string(about.data) + std::string(about.example) +
@@ -37,25 +45,23 @@ std::string pictures_help(const About& about) {
             "lehet. A hibás adat helyét a program FÁJL:SOR:OSZLOP: alakban írja ki.\n\n"
             "Kapcsolók:\n" +
             pictures_help(about) +
-            "      --help     kiírja ezt a súgót, és kilép\n"
+            "  -h, --help     kiírja ezt a súgót, és kilép\n"
             "      --version  kiírja a program változatát, és kilép\n"
-            "      --         a további argumentumok nem kapcsolók (így kötőjellel kezdődő fájlnév is megadható)\n",
-        0);
+            "      --         a további argumentumok nem kapcsolók (így kötőjellel kezdődő fájlnév is megadható)\n");
 }
 
 [[noreturn]] void version(const About& about) {
-    end(standard_output,
+    answer(
         std::string(about.name) + " (numteach) " NUMTEACH_VERSION "\n"
         "Copyright (c) 2026 The numteach developers\n"
         "Licenc: MIT <https://opensource.org/licenses/MIT>.\n"
         "Ez szabad szoftver: szabadon módosítható és terjeszthető.\n"
-        "SEMMIFÉLE GARANCIA nincs rá, a törvény által megengedett mértékig.\n",
-        0);
+        "SEMMIFÉLE GARANCIA nincs rá, a törvény által megengedett mértékig.\n");
 }
 
 [[noreturn]] void misuse(const About& about, const std::string& what) {
     const std::string name(about.name);
-    end(standard_error, name + ": " + what + "\nTovábbi információ: „" + name + " --help”.\n", wrong_call);
+    refuse(name + ": " + what + "\nTovábbi információ: „" + name + " --help”.\n");
 }
 
 std::string reason(host::FileFault fault) {
@@ -100,7 +106,7 @@ Data named(const About& about, const std::vector<std::string>& arguments) {
         const std::string& argument = arguments[i];
         if (options && argument == "--") {
             options = false;
-        } else if (options && argument == "--help") {
+        } else if (options && (argument == "--help" || argument == "-h")) {
             help(about);
         } else if (options && argument == "--version") {
             version(about);
@@ -125,18 +131,16 @@ Data read(const About& about, int argc, char** argv) {
     Data data = named(about, host::arguments(argc, argv));
     if (!data.pictures.empty()) {
         const host::FolderFault fault = host::check_folder(data.pictures);
-        if (fault != host::FolderFault::none) end(standard_error, data.pictures + ": " + folder_reason(fault) + "\n", wrong_call);
+        if (fault != host::FolderFault::none) refuse(data.pictures + ": " + folder_reason(fault) + "\n");
     }
     if (!data.given()) return data;
     const host::FileFault fault = host::read_file(data.file, datatext::max_text_bytes, data.text);
-    if (fault != host::FileFault::none) end(standard_error, data.file + ": " + reason(fault) + "\n", wrong_call);
+    if (fault != host::FileFault::none) refuse(data.file + ": " + reason(fault) + "\n");
     return data;
 }
 
 void reject(const Data& data, const datatext::Error& error) {
-    end(standard_error,
-        data.file + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " + error.message + "\n",
-        wrong_call);
+    refuse(data.file + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " + error.message + "\n");
 }
 
 }  // namespace command_line

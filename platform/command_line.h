@@ -1,6 +1,6 @@
 // The programs' command line as users of command-line programs expect it: PROGRAM [FILE], with
-// --help, --version and -- (the end of the options), and for the graphics programs --png FOLDER;
-// and the user's data read from FILE.
+// --help (or -h), --version and -- (the end of the options), and for the graphics programs
+// --png FOLDER; and the user's data read from FILE.
 #pragma once
 
 #include <string>
@@ -37,7 +37,7 @@ struct Data {
     bool given() const { return !file.empty(); }
 };
 
-// Reads the call: --help and --version answer and end the program (status 0); a wrong call, a
+// Reads the call: --help (-h) and --version answer and end the program (status 0); a wrong call, a
 // folder that takes no files or a file that cannot be read ends it with one line on standard
 // error (status 2).
 Data read(const About& about, int argc, char** argv);

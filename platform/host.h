@@ -31,6 +31,12 @@ std::uintptr_t code_offset(const void* where);
 // thread may still wait on objects they would destroy), no streams flushed.
 [[noreturn]] void stop(int status);
 
+// Called once the program has written an error (a wrong call, bad data, a run-time error's report)
+// and before it stops: where the system could take it out of the user's sight (a console window
+// that closes with the program, a window program's standard error that no one reads), shows it
+// there too and returns once the user has seen it; where it stays in sight, does nothing.
+void show_error(std::string_view report);
+
 // The program's arguments
 
 // The arguments after the program's name, as UTF-8 strings, given main's argc and argv (which
@@ -120,10 +126,6 @@ const char* program_name();
 // Starts SDL's video on the system's display (the hints common to every system already set):
 // empty when it has started, otherwise why not (in Hungarian, or SDL's own words).
 std::string start_video();
-
-// Tells the user why the window failed: line (UTF-8, ending in a newline) on standard error, the
-// same bytes on every system; where the program has no standard error, as the system can.
-void report_failure(const std::string& line);
 
 // Given by the SDL window, for the system's part: the display is lost: one line, status 1.
 [[noreturn]] void window_lost(const std::string& reason);

@@ -1,6 +1,8 @@
 #include "platform/runtime.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/host.h"
 
@@ -12,6 +14,20 @@ int hook_count = 0;
 
 constexpr int standard_output = 1;
 constexpr int standard_error = 2;
+
+// The report's parts in one piece, for the system to show: without allocating, as the rest of
+// the report (a run-time error may stop the program anywhere); the end of a report too long for
+// it is left out.
+std::string_view whole_report(const std::string_view (&parts)[3]) {
+    static char whole[1024];
+    std::size_t length = 0;
+    for (const auto part : parts) {
+        const std::size_t taken = std::min(part.size(), sizeof whole - length);
+        std::memcpy(whole + length, part.data(), taken);
+        length += taken;
+    }
+    return {whole, length};
+}
 
 }  // namespace
 
@@ -33,6 +49,7 @@ void run_error(int code, const void* where, std::string_view explanation) {
     for (const auto part : parts) to_stdout = to_stdout && host::write_all(standard_output, part);
     if (!to_stdout)
         for (const auto part : parts) host::write_all(standard_error, part);
+    host::show_error(whole_report(parts));
     host::stop(code);
 }
 

@@ -24,7 +24,9 @@ void write_at(int wait) {
     const std::string path = path_start + std::to_string(wait / waits_a_stage) + ".png";
     const std::string bytes = graph::headless::png_bytes();
     if (!bytes.empty() && host::replace_file(path, bytes)) return;
-    host::write_all(standard_error, path + ": a kép nem írható ki\n");
+    const std::string line = path + ": a kép nem írható ki\n";
+    host::write_all(standard_error, line);
+    host::show_error(line);
     host::stop(not_written);
 }
 

@@ -34,4 +34,7 @@ std::uintptr_t code_offset(const void* where) {
 
 void stop(int status) { _exit(status); }
 
+// A terminal keeps what was written in sight after the program has ended.
+void show_error(std::string_view) {}
+
 }  // namespace host

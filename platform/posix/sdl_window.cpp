@@ -3,7 +3,6 @@
 // Cannot: open a window without a display (a framebuffer, the text console).
 // Needs: SDL2 and Xlib (libX11), and glibc for the program's name.
 #include <SDL.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -64,7 +63,5 @@ std::string start_video() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return "a kijelző nem érhető el (" + displays_named() + ")";
     return "";
 }
-
-void report_failure(const std::string& line) { host::write_all(STDERR_FILENO, line); }
 
 }  // namespace graph::sdl_system

@@ -36,6 +36,9 @@ std::uintptr_t code_offset(const void* where) { return reinterpret_cast<std::uin
 
 void stop(int status) { std::_Exit(status); }
 
+// Standard error is taken to stay in sight.
+void show_error(std::string_view) {}
+
 // The program's arguments: argv, taken to be UTF-8.
 
 std::vector<std::string> arguments(int argc, char** argv) {

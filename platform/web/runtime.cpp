@@ -23,4 +23,7 @@ std::uintptr_t code_offset(const void* where) { return reinterpret_cast<std::uin
 // unwinds the program.
 void stop(int status) { _exit(status); }
 
+// The page shows standard error next to the program's screen, and keeps it there.
+void show_error(std::string_view) {}
+
 }  // namespace host

@@ -2,6 +2,8 @@
 // each argument in UTF-8. main's argv is in the ANSI code page, which has no letter for many a
 // file name (a Hungarian ő in a Western code page, any name dropped on the .exe from another
 // alphabet).
+// /?, Windows' own way of asking a program for help, is --help where it can be an option (before
+// a -- that ends them; no Windows file name holds a '?').
 // Cannot: give an argument that is no UTF-16 (half a surrogate pair) but with U+FFFD in its place.
 // Needs: CommandLineToArgvW (shell32).
 #include <windows.h>
@@ -18,7 +20,12 @@ std::vector<std::string> arguments(int, char**) {
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     if (!wide) return {};
     std::vector<std::string> result;
-    for (int i = 1; i < count; ++i) result.push_back(utf16::to_utf8(wide[i]));
+    bool options = true;
+    for (int i = 1; i < count; ++i) {
+        const std::wstring_view argument = wide[i];
+        options = options && argument != L"--";
+        result.push_back(options && argument == L"/?" ? "--help" : utf16::to_utf8(argument));
+    }
     LocalFree(wide);
     return result;
 }

@@ -10,6 +10,12 @@ std::size_t from_utf8(std::string_view text, wchar_t* out) {
     return std::size_t(MultiByteToWideChar(CP_UTF8, 0, text.data(), length, out, length));
 }
 
+std::wstring from_utf8(std::string_view text) {
+    std::wstring units(text.size(), L'\0');
+    units.resize(from_utf8(text, units.data()));
+    return units;
+}
+
 std::string to_utf8(std::wstring_view text) {
     if (text.empty()) return {};
     const int length = int(text.size());

@@ -11,6 +11,9 @@ namespace utf16 {
 // UTF-8 takes bytes); returns how many it wrote. Bytes that are no UTF-8 become U+FFFD.
 std::size_t from_utf8(std::string_view text, wchar_t* out);
 
+// The same as a string of its own, for the calls that take a name or a text ending in L'\0'.
+std::wstring from_utf8(std::string_view text);
+
 // Windows' text in UTF-8; a unit that is no UTF-16 (half a surrogate pair) becomes U+FFFD.
 std::string to_utf8(std::wstring_view text);
 

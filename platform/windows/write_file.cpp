@@ -6,18 +6,12 @@
 #include <windows.h>
 
 #include <string>
-#include <vector>
 
 #include "platform/host.h"
 #include "platform/windows/utf16.h"
 
 namespace host {
 namespace {
-
-std::wstring wide(const std::string& text) {
-    std::vector<wchar_t> units(text.size() + 1);
-    return std::wstring(units.data(), utf16::from_utf8(text, units.data()));
-}
 
 bool write_whole(HANDLE file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -32,13 +26,13 @@ bool write_whole(HANDLE file, std::string_view bytes) {
 }  // namespace
 
 FolderFault check_folder(const std::string& path) {
-    const DWORD attributes = GetFileAttributesW(wide(path).c_str());
+    const DWORD attributes = GetFileAttributesW(utf16::from_utf8(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return FolderFault::missing;
     return attributes & FILE_ATTRIBUTE_DIRECTORY ? FolderFault::none : FolderFault::not_folder;
 }
 
 bool replace_file(const std::string& path, std::string_view bytes) {
-    const std::wstring name = wide(path);
+    const std::wstring name = utf16::from_utf8(path);
     const std::wstring temporary = name + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
     const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;

@@ -154,6 +154,8 @@ TEST(Call, AnswersAsCommandLinePrograms) {
         EXPECT_EQ(pictures, program.kind == program_paths::Kind::graphics) << help.out;
         EXPECT_EQ(help.out.find("--png") != std::string::npos, pictures) << help.out;
         EXPECT_NE(help.out.find("--version"), std::string::npos);
+        EXPECT_NE(help.out.find("  -h, --help "), std::string::npos) << help.out;
+        EXPECT_EQ(run_program(program.path, "/dev/null", "", {"-h"}).out, help.out) << "-h is --help";
         const Finished version = run_program(program.path, "/dev/null", "", {"--version"});
         EXPECT_TRUE(version.out.starts_with(name + " (numteach) " NUMTEACH_VERSION "\n")) << version.out;
         EXPECT_NE(version.out.find("MIT"), std::string::npos);

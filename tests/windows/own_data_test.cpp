@@ -1,9 +1,10 @@
 // The Windows programs on the user's own data, under wine: a data file named with accented
 // letters (the wide command line and a wide open), the same output as the Linux program on the
-// same data, and the answers to bad data and to --help, --version and wrong calls.
+// same data, and the answers to bad data and to --help (-h, /?), --version and wrong calls.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,17 @@ namespace {
 
 const std::string wine_run = program_paths::wine_run;
 constexpr int wine_seconds = 60;  // wine's first start in a fresh prefix takes many seconds
+
+// No display, as in CI: a window program's message box cannot show, and the program ends at once
+// after its error. (On the desktop of whoever runs the tests it would wait for a click; the boxes
+// are tested in error_seen_test.cpp.)
+class NoDisplay : public testing::Environment {
+    void SetUp() override {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+    }
+};
+const auto* const no_display = testing::AddGlobalTestEnvironment(new NoDisplay);
 
 Finished run_exe(const std::string& exe, const std::vector<std::string>& arguments) {
     std::vector<std::string> call = {exe};
@@ -94,6 +106,14 @@ TEST(WindowsOwnData, HelpAndVersionAnswerWithStatus0) {
     EXPECT_TRUE(exited_with(help.status, 0));
     EXPECT_TRUE(help.out.starts_with("Használat: elimtrace [FÁJL]\n")) << help.out;
     EXPECT_EQ(help.out, run_program(program_paths::elimtrace, "/dev/null", "", {"--help"}).out);
+    for (const char* asking : {"/?", "-h"}) {  // Windows' own way, and the short option
+        const Finished also = run_exe(program_paths::windows::elimtrace, {asking});
+        EXPECT_TRUE(exited_with(also.status, 0)) << asking;
+        EXPECT_EQ(also.out, help.out) << asking;
+    }
+    const Finished named = run_exe(program_paths::windows::elimtrace, {"--", "/?"});
+    EXPECT_TRUE(exited_with(named.status, 2));
+    EXPECT_EQ(named.err, "/?: nincs ilyen fájl\n") << "after --, /? is a name";
     const Finished version = run_exe(program_paths::windows::fitsilent, {"--version"});
     EXPECT_TRUE(exited_with(version.status, 0));
     EXPECT_EQ(version.out, run_program(program_paths::fitsilent, "/dev/null", "", {"--version"}).out);

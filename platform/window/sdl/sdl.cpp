@@ -13,9 +13,9 @@
 // workspace appears the moment the window does, and no wait ever depends on the window being
 // seen.
 //
-// What differs between systems (the display, the program's name, the way a failure is told) is in
-// the system's own part (platform/host.h: the system's sdl_window.cpp); the process ends
-// through host::stop.
+// What differs between systems (the display, the program's name) is in the system's own part
+// (platform/host.h: the system's sdl_window.cpp); a failure is also shown through
+// host::show_error, and the process ends through host::stop.
 // Cannot: run where SDL has no video driver for the display, or serve the window anywhere but on
 // the process's main thread.
 // Needs: SDL2 and threads.
@@ -95,10 +95,13 @@ bool had_focus = false;  // the keyboard went to the window when CloseGraph hid 
 std::uint8_t shown[height * width];
 std::vector<Uint32> row;  // one row of the window in ARGB8888, for a surface of another pixel size
 
-// The window could not open, or could not stay: one line on standard error, status 1.
+// The window could not open, or could not stay: one line on standard error (and where the system
+// shows errors otherwise too, there), status 1.
 [[noreturn]] void window_failed(const char* what, const std::string& reason) {
-    const std::string program = sdl_system::program_name();
-    sdl_system::report_failure(program + ": a grafikus ablak " + what + ": " + reason + "\n");
+    constexpr int standard_error = 2;
+    const std::string line = sdl_system::program_name() + std::string(": a grafikus ablak ") + what + ": " + reason + "\n";
+    host::write_all(standard_error, line);
+    host::show_error(line);
     host::stop(1);
 }
 
