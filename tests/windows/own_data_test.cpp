@@ -76,6 +76,21 @@ TEST(WindowsOwnData, TheExampleFilesRunAsTheFixedExample) {
     }
 }
 
+// A system and a titled function as Notepad saves them in each of its encodings, with Hungarian
+// comments: the same run, and the same pictures, as the Linux program's on the UTF-8 file.
+TEST(WindowsOwnData, NotepadsEncodingsRunAsOnLinux) {
+    DataFolder files;
+    const std::string system = "# Első egyenlet – hőmérséklet\r\n2 1 1 | 4 # első\r\n1 3 2 | 6\r\n1 2 2 | 5 # űrlap\r\n";
+    const Finished native = run_program(program_paths::elimtrace, "/dev/null", "", {files.file("rendszer.txt", system)});
+    for (const auto encoding : {own_data_tests::Notepad::utf8_with_mark, own_data_tests::Notepad::unicode,
+                                own_data_tests::Notepad::unicode_big_endian, own_data_tests::Notepad::ansi}) {
+        SCOPED_TRACE(int(encoding));
+        const Finished windows = run_exe(program_paths::windows::elimtrace, {files.file("jegyzet.txt", own_data_tests::saved_as(system, encoding))});
+        EXPECT_TRUE(exited_with(windows.status, 0)) << windows.err;
+        EXPECT_EQ(windows.out, native.out);
+    }
+}
+
 TEST(WindowsOwnData, BadDataAndWrongCallsEndWithStatus2AndOneLine) {
     DataFolder files;
     const struct {
@@ -85,7 +100,7 @@ TEST(WindowsOwnData, BadDataAndWrongCallsEndWithStatus2AndOneLine) {
     } cases[] = {
         {program_paths::windows::elimtrace, {files.file("üres.txt", "")}, files.path() + "/üres.txt:1:1: üres adat"},
         {program_paths::windows::elimtrace, {files.file("hibás.txt", "1 2x | 3\n")}, files.path() + "/hibás.txt:1:4: „2x” nem szám"},
-        {program_paths::windows::fittrace, {files.file("bináris.txt", "0 1\n1 \xff\n")}, files.path() + "/bináris.txt:2:3: érvénytelen UTF-8"},
+        {program_paths::windows::fittrace, {files.file("bináris.txt", "0 1\n1 \x81\n")}, files.path() + "/bináris.txt:2:3: érvénytelen UTF-8"},
         {program_paths::windows::fitsilent, {files.path() + "/nincs-ő.txt"}, files.path() + "/nincs-ő.txt: nincs ilyen fájl\n"},
         {program_paths::windows::elimtrace, {files.path()}, files.path() + ": ez egy mappa, nem fájl\n"},
         {program_paths::windows::elimtrace, {"--bogus"}, "elimtrace: ismeretlen kapcsoló: „--bogus”\n"},

@@ -1,6 +1,7 @@
 // The Windows plotting programs' pictures in files (--png FOLDER), under wine: into a folder named
 // with accented letters (the wide command line and wide file calls), with no display, the very
-// bytes the Linux programs write; a folder that is missing or no folder refused with status 2.
+// bytes the Linux programs write, on a data file as Notepad saves it too; a folder that is
+// missing or no folder refused with status 2.
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,12 @@ std::map<std::string, std::string> files_in(const std::string& folder) {
 
 TEST(WindowsPictures, AreTheLinuxProgramsBytesInAFolderNamedWithAccentedLetters) {
     DataFolder data;
-    const std::string functions = data.file("függvények-ű.txt", "x^2 - 1; -2; 2; 0,1; -1; 3; Parabola\r\nsqrt(x); 0; 4; 0,5; 0; 2\r\n");
+    // As Notepad saves them in "ANSI": Hungarian titles and comments, a gap, a constant field.
+    const std::string functions = data.file(
+        "függvények-ű.txt", own_data_tests::saved_as("# Hőmérséklet és ívhossz\r\nx^2 - 1; -2; 2; 0,1; -1; 3; Parabola – Hőmérséklet\r\n"
+                                                     "sqrt(x); -1; 4; 0,5; 0; 2 # a negatív x-eknél hézag\r\n"
+                                                     "sin(x)/x; -2*pi; 2*pi; 0,5; -0,5; 1,2; Ívhossz, Óra, Úszó\r\n",
+                                                     own_data_tests::Notepad::ansi));
     for (const testing_support::Program& program : testing_support::plotting_programs) {
         for (const std::vector<std::string>& own : {std::vector<std::string>{}, std::vector<std::string>{functions}}) {
             SCOPED_TRACE(std::string(program.name) + (own.empty() ? "" : " " + functions));
@@ -58,7 +64,7 @@ TEST(WindowsPictures, AreTheLinuxProgramsBytesInAFolderNamedWithAccentedLetters)
             EXPECT_EQ(run.out, "");
             EXPECT_EQ(run.err, "");
             const auto expected = files_in(linux.path());
-            EXPECT_EQ(expected.size(), own.empty() ? 4u : 2u);
+            EXPECT_EQ(expected.size(), own.empty() ? 4u : 3u);
             EXPECT_TRUE(files_in(folder) == expected) << "the same files, byte for byte";
         }
     }
