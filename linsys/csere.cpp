@@ -2,10 +2,14 @@
 
 namespace linsys {
 
-void CSERE(Real& u, Real& v) {
-    const Real w = u;
+template <class Number>
+void CSERE(Number& u, Number& v) {
+    const Number w = u;
     u = v;
     v = w;
 }
+
+template void CSERE(Real&, Real&);
+template void CSERE(Fraction&, Fraction&);
 
 }  // namespace linsys

@@ -1,68 +1,110 @@
 #include "linsys/fitting.h"
 
+#include "linsys/exact.h"
+#include "linsys/paper.h"
+#include "linsys/pass_through.h"
 #include "linsys/read_data.h"
-#include "platform/crt.h"
 #include "linsys/results.h"
 #include "linsys/verdicts.h"
+#include "linsys/words.h"
+#include "platform/crt.h"
 
 namespace fitting {
 
 using namespace linsys;
 
-TPONTOK PONTOK;
+// The chain's points and its system as built (kept for the residual check), the system the
+// elimination reduces, the solution and the last check's result; of Reals, or of exact Fractions.
+template <class Number>
+Points<Number> PONTOK;
 Integer PONTSZAM;
-TMATRIX AKEZDETI;  // the system as built, kept for the residual check
-TVEKTOR BKEZDETI;
-TMATRIX AMATRIX;
-TVEKTOR BVEKTOR;
-TVEKTOR XVEKTOR;
+template <class Number>
+Matrix<Number> AKEZDETI;
+template <class Number>
+Vector<Number> BKEZDETI;
+template <class Number>
+Matrix<Number> AMATRIX;
+template <class Number>
+Vector<Number> BVEKTOR;
+template <class Number>
+Vector<Number> XVEKTOR;
 Integer EREDMENY;
 
 namespace {
 
+// The chain's system, for its layout.
+template <class Number>
+Matrix<Number> chain_matrix(Layout layout, const Points<Number>& points, Integer n) {
+    return layout == Layout::three_point_start ? three_point_start::EGYUTTHATOMATRIX(points, n) : closed_chain::EGYUTTHATOMATRIX(points, n);
+}
+template <class Number>
+Vector<Number> chain_right_side(Layout layout, const Points<Number>& points, Integer n) {
+    return layout == Layout::three_point_start ? three_point_start::JOBBOLDAL(points, n) : closed_chain::JOBBOLDAL(points, n);
+}
+template <class Number>
+Integer passes_through(Layout layout, const Points<Number>& points, Integer n, const Vector<Number>& solution) {
+    return layout == Layout::three_point_start ? three_point_start::ATMENES(points, n, solution) : closed_chain::ATMENES(points, n, solution);
+}
+
+template <class Number>
 void residual_verdict() {
     // Checked against the system as built: the reduced system holds by construction.
-    EREDMENY = ELLENORZES(AKEZDETI, XVEKTOR, BKEZDETI, MERET);
+    EREDMENY = ELLENORZES(AKEZDETI<Number>, XVEKTOR<Number>, BKEZDETI<Number>, MERET);
     verdicts::residual(EREDMENY, MERET);
 }
 
-// A chain that has no unique solution is not eliminated: rounding would leave a pivot of about
-// 1e-16 where exact arithmetic has 0, and the coefficients would mean nothing. The traced
-// program still shows the system it would have solved.
-void singular_chain(linsys::Trace trace) {
-    if (trace == Trace::shown) KIIR(AMATRIX, BVEKTOR, MERET, "Kezdetben.");
-    results::singular();
+// The chain: its system built from the points, solved, the coefficients listed and checked. A
+// chain that has no unique solution is not eliminated: rounding would leave a pivot of about 1e-16
+// where exact arithmetic has 0, and the coefficients would mean nothing. The traced program
+// still shows the system it would have solved, and what exact arithmetic says of its solutions.
+template <class Number>
+void solve(const Settings& program, Integer parabolas, Solutions solutions) {
+    AKEZDETI<Number> = chain_matrix(program.layout, PONTOK<Number>, PONTSZAM);
+    BKEZDETI<Number> = chain_right_side(program.layout, PONTOK<Number>, PONTSZAM);
+    AMATRIX<Number> = AKEZDETI<Number>;
+    BVEKTOR<Number> = BKEZDETI<Number>;
+    if (solutions != Solutions::one) {
+        if (program.trace == Trace::shown) KIIR(AMATRIX<Number>, BVEKTOR<Number>, MERET, words::start);
+        results::singular();
+        results::solutions(solutions);
+    } else if (GAUSS(AMATRIX<Number>, BVEKTOR<Number>, MERET, program.trace)) {
+        XVEKTOR<Number> = BVEKTOR<Number>;
+        results::list_solution(XVEKTOR<Number>, MERET, ".=");
+        crt::ReadKey();
+        residual_verdict<Number>();
+        EREDMENY = passes_through(program.layout, PONTOK<Number>, PONTSZAM, XVEKTOR<Number>);
+        verdicts::pass_through(EREDMENY, parabolas);
+    } else {
+        results::singular();
+    }
+    crt::ReadKey();
 }
 
 }  // namespace
 
 void run(const Settings& program, int argc, char** argv) {
     const command_line::Data data = command_line::read(program.about, argc, argv);
-    PONTOK = program.PONTOK;
+    PONTOK<Real> = program.PONTOK;
     PONTSZAM = 5;
     if (data.given()) {
-        if (const datatext::Error error = read_points(data.text, PONTOK, PONTSZAM)) command_line::reject(data, error);
+        if (const datatext::Error error = read_points(data.text, PONTOK<Real>, PONTSZAM)) command_line::reject(data, error);
+        read_points(data.text, PONTOK<Fraction>, PONTSZAM);  // the numbers as written, exactly
+    } else {
+        for (Integer i = 1; i <= PONTSZAM; ++i) PONTOK<Fraction>[i] = {Fraction(PONTOK<Real>[i].X), Fraction(PONTOK<Real>[i].Y)};
     }
     crt::ClrScr();
+    take_paper(data);
     const Integer parabolas = PONTSZAM - program.parabolas_fewer_than_points;
     MERET = 3 * parabolas;
-    AKEZDETI = program.EGYUTTHATOMATRIX(PONTOK, PONTSZAM);
-    BKEZDETI = program.JOBBOLDAL(PONTOK, PONTSZAM);
-    AMATRIX = AKEZDETI;
-    BVEKTOR = BKEZDETI;
-    if (!program.regular(PONTOK, PONTSZAM)) {
-        singular_chain(program.trace);
-    } else if (GAUSS(AMATRIX, BVEKTOR, MERET, program.trace)) {
-        XVEKTOR = BVEKTOR;
-        results::list_solution(XVEKTOR, MERET, ".=");
-        crt::ReadKey();
-        residual_verdict();
-        EREDMENY = program.ATMENES(PONTOK, PONTSZAM, XVEKTOR);
-        verdicts::pass_through(EREDMENY, parabolas);
-    } else {
-        results::singular();
-    }
-    crt::ReadKey();
+    // Whether the chain has one solution, and where it has not, none or infinitely many: of its
+    // system in exact arithmetic, on the points as written. (A closed chain of four points, an odd
+    // number of parabolas, has none for any points: going round the chain, each slope is twice a
+    // secant's less the one before, and the closing condition no longer holds the first slope.)
+    const Solutions solutions =
+        analyse(chain_matrix(program.layout, PONTOK<Fraction>, PONTSZAM), chain_right_side(program.layout, PONTOK<Fraction>, PONTSZAM), MERET)
+            .solutions;
+    if (data.fractions) solve<Fraction>(program, parabolas, solutions);
+    else solve<Real>(program, parabolas, solutions);
 }
 
 }  // namespace fitting

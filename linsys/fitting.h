@@ -9,9 +9,10 @@
 namespace fitting {
 
 using linsys::Integer;
-using linsys::TMATRIX;
 using linsys::TPONTOK;
-using linsys::TVEKTOR;
+
+// The chain's layout: a three-point start (fittrace's) or a closed chain (fitsilent's).
+enum class Layout { three_point_start, closed_chain };
 
 // The points' format, as both programs' --help gives it before its own example.
 inline constexpr std::string_view points_format =
@@ -22,10 +23,7 @@ inline constexpr std::string_view points_format =
 struct Settings {
     command_line::About about;
     TPONTOK PONTOK;  // the fixed example's five points
-    TMATRIX (*EGYUTTHATOMATRIX)(const TPONTOK& points, Integer n);
-    TVEKTOR (*JOBBOLDAL)(const TPONTOK& points, Integer n);
-    Integer (*ATMENES)(const TPONTOK& points, Integer n, const TVEKTOR& solution);
-    bool (*regular)(const TPONTOK& points, Integer n);  // whether the chain has exactly one solution
+    Layout layout;
     int parabolas_fewer_than_points;  // q = n − this: 2 in the three-point start, 1 in the closed chain
     linsys::Trace trace;
 };

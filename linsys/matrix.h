@@ -4,6 +4,7 @@
 #include "platform/checked.h"
 #include "platform/cp437.h"
 #include "platform/shortstring.h"
+#include "linsys/number.h"
 
 #ifndef LINSYS_MAXMERET
 #error "each program sets its capacity LINSYS_MAXMERET (the build does)"
@@ -16,13 +17,21 @@ using rt::Real;
 
 inline constexpr Integer MAXMERET = LINSYS_MAXMERET;  // the capacity: 3, 9 or 12
 
-using TVEKTOR = rt::Array<Real, 1, MAXMERET>;     // a right-hand side, a solution or one row
-using TMATRIX = rt::Array<TVEKTOR, 1, MAXMERET>;  // row-major: A[i] is row i, A[i][j] entry (i, j)
+// A right-hand side, a solution or one row; and a matrix, row-major (A[i] is row i, A[i][j] entry
+// (i, j)); of Reals, or of exact Fractions (linsys/number.h) where the program computes exactly.
+template <class Number>
+using Vector = rt::Array<Number, 1, MAXMERET>;
+template <class Number>
+using Matrix = rt::Array<Vector<Number>, 1, MAXMERET>;
+using TVEKTOR = Vector<Real>;
+using TMATRIX = Matrix<Real>;
 
 inline Integer MERET = 0;  // the size of the program's system, set by its main procedure
 
-// Prints the augmented system A|b (rows and columns 1..n) under its title, then waits for a key.
-void KIIR(const TMATRIX& A, const TVEKTOR& b, Integer n, cp437::Text title);
+// Prints the augmented system A|b (rows and columns 1..n) under its title, then waits for a key;
+// as the program's paper says (linsys/paper.h), the row operations that led to it before it.
+template <class Number>
+void KIIR(const Matrix<Number>& A, const Vector<Number>& b, Integer n, cp437::Text title);
 
 // The decimal text of i in shortest form.
 rt::ShortString SZOVEGGE(Integer i);

@@ -1,4 +1,5 @@
-// Whether every parabola of a solved chain passes through its points, to PONTOSSAG.
+// Whether every parabola of a solved chain passes through its points, to PONTOSSAG (of Fractions:
+// exactly).
 // The result is 10·parabola + point of the first miss; past the last parabola when all pass
 // (45 for five points in the three-point start, 55 in the closed chain).
 #pragma once
@@ -8,11 +9,13 @@
 namespace linsys {
 
 namespace three_point_start {
-Integer ATMENES(const TPONTOK& points, Integer n, const TVEKTOR& solution);
+template <class Number>
+Integer ATMENES(const Points<Number>& points, Integer n, const Vector<Number>& solution);
 }
 
 namespace closed_chain {
-Integer ATMENES(const TPONTOK& points, Integer n, const TVEKTOR& solution);
+template <class Number>
+Integer ATMENES(const Points<Number>& points, Integer n, const Vector<Number>& solution);
 }
 
 }  // namespace linsys

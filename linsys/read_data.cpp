@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "linsys/exact_rank.h"
 
 namespace linsys {
 
@@ -142,42 +141,44 @@ Error read_rows(std::string_view text, datatext::Text& data, std::vector<Row>& r
     return {};
 }
 
+// A number as the program holds it: its Real, or its exact value from its text.
+void take(Real& to, const Field&, Real value) { to = value; }
+void take(Fraction& to, const Field& field, Real) { to = exact_number(field.text); }
+
 }  // namespace
 
-Error read_system(std::string_view text, TMATRIX& A, TVEKTOR& b, Integer& n) {
+template <class Number>
+Error read_system(std::string_view text, Matrix<Number>& A, Vector<Number>& b, Integer& n) {
     datatext::Text data;
     std::vector<Row> rows;
     if (Error e = read_rows(text, data, rows)) return e;
     // The results change only when the whole system has been read.
     const int size = int(rows.size());
-    TMATRIX matrix{};
-    TVEKTOR right{};
+    Matrix<Number> matrix{};
+    Vector<Number> right{};
     for (int i = 1; i <= size; ++i) {
-        for (int j = 1; j <= size; ++j) matrix[i][j] = rows[i - 1].values[j - 1];
-        right[i] = rows[i - 1].values[size];
+        const Row& row = rows[i - 1];
+        for (int j = 1; j <= size; ++j) take(matrix[i][j], row.numbers[j - 1], row.values[j - 1]);
+        take(right[i], row.numbers[size], row.values[size]);
     }
     A = matrix, b = right, n = size;
     return {};
 }
 
-Integer first_dependent_column(std::string_view text) {
-    datatext::Text data;
-    std::vector<Row> rows;
-    read_rows(text, data, rows);  // read_system took the text: no fault, at most 12 rows
-    const int n = int(rows.size());
-    std::vector<std::string_view> coefficients;
-    for (const Row& row : rows)
-        for (int j = 0; j < n; ++j) coefficients.push_back(row.numbers[j].text);
-    return exact::first_dependent_column(coefficients, n);
-}
+template Error read_system(std::string_view, TMATRIX&, TVEKTOR&, Integer&);
+template Error read_system(std::string_view, Matrix<Fraction>&, Vector<Fraction>&, Integer&);
 
 namespace {
 
 // The fault of a point's line, its coordinates into xy, or none.
-Error read_point(const Line& line, Real xy[2]) {
+template <class Number>
+Error read_point(const Line& line, Number xy[2]) {
     const std::vector<Field> fields = datatext::blank_separated(line);
-    for (std::size_t i = 0; i < fields.size() && i < 2; ++i)
-        if (Error e = datatext::read_number(line, fields[i], xy[i])) return e;
+    for (std::size_t i = 0; i < fields.size() && i < 2; ++i) {
+        Real value = 0;
+        if (Error e = datatext::read_number(line, fields[i], value)) return e;
+        take(xy[i], fields[i], value);
+    }
     if (fields.size() < 2)
         return datatext::error_at(line, line_end(line), "kevés szám: egy pont két szám, x és y; ebben a sorban " + std::to_string(fields.size()) + " van");
     if (fields.size() == 2) return {};
@@ -189,18 +190,19 @@ Error read_point(const Line& line, Real xy[2]) {
 
 }  // namespace
 
-Error read_points(std::string_view text, TPONTOK& points, Integer& n) {
+template <class Number>
+Error read_points(std::string_view text, Points<Number>& points, Integer& n) {
     datatext::Text data;
     if (Error e = datatext::data_lines(text, data)) return e;
     if (data.lines.empty()) return {1, 1, "üres adat: egyetlen pont sincs (soronként egy pont: x y)"};
-    TPONTOK read{};
+    Points<Number> read{};
     int count = 0;
     Line last{};
     for (const Line& written : data.lines) {
         last = datatext::without_comment(written);
         if (count == most_points)
             return datatext::error_at(last, 0, "túl sok pont: legfeljebb " + std::to_string(most_points) + " lehet (soronként egy pont: x y)");
-        Real xy[2] = {0, 0};
+        Number xy[2] = {0, 0};
         if (Error e = read_point(last, xy)) return e;
         ++count;
         read[count] = {xy[0], xy[1]};
@@ -211,5 +213,8 @@ Error read_points(std::string_view text, TPONTOK& points, Integer& n) {
     points = read, n = count;
     return {};
 }
+
+template Error read_points(std::string_view, TPONTOK&, Integer&);
+template Error read_points(std::string_view, Points<Fraction>&, Integer&);
 
 }  // namespace linsys

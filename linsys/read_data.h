@@ -15,15 +15,13 @@ inline constexpr int fewest_points = 3;
 inline constexpr int most_points = 5;
 
 // n equations, one a line: the n coefficients, then the right-hand side, a | before it if the
-// writer likes. 1 ≤ n ≤ largest_system, and no more than this build's MAXMERET.
-datatext::Error read_system(std::string_view text, TMATRIX& A, TVEKTOR& b, Integer& n);
+// writer likes. 1 ≤ n ≤ largest_system, and no more than this build's MAXMERET. As Reals, or as
+// exact Fractions, the numbers as written (0,5 is 1/2).
+template <class Number>
+datatext::Error read_system(std::string_view text, Matrix<Number>& A, Vector<Number>& b, Integer& n);
 
-// The first column of the system that read_system took from text which depends on the columns
-// before it in exact arithmetic on the numbers as written: there the elimination has no pivot.
-// n + 1 when there is none; 0 when the numbers are too long for it to be decided.
-Integer first_dependent_column(std::string_view text);
-
-// fewest_points to most_points points, one a line: x y.
-datatext::Error read_points(std::string_view text, TPONTOK& points, Integer& n);
+// fewest_points to most_points points, one a line: x y; as Reals, or as exact Fractions.
+template <class Number>
+datatext::Error read_points(std::string_view text, Points<Number>& points, Integer& n);
 
 }  // namespace linsys

@@ -1,6 +1,7 @@
 #include "linsys/verdicts.h"
 
 #include "linsys/gauss.h"
+#include "linsys/paper.h"
 #include "linsys/words.h"
 #include "platform/cp437.h"
 #include "platform/crt.h"
@@ -9,6 +10,10 @@ namespace verdicts {
 
 void tolerance_question(cp437::Text claim) {
     crt::Write(claim);
+    if (linsys::paper.form == linsys::Form::fractions) {
+        crt::Write(linsys::words::exactly);  // the checks of fractions ask for equality
+        return;
+    }
     crt::WriteReal(rt::Real(linsys::PONTOSSAG), 0, 9);
     crt::Write(linsys::words::tolerance_after);
 }

@@ -6,7 +6,8 @@
 
 namespace verdicts {
 
-// Writes claim, the tolerance and "-pontossággal? ", leaving the line open for the verdict.
+// Writes claim, the tolerance and "-pontossággal? " (of exact fractions, "pontosan? "), leaving
+// the line open for the verdict.
 void tolerance_question(cp437::Text claim);
 
 // The residual check's line: "OK." when result exceeds the system's size, else its first failing row.

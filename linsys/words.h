@@ -20,11 +20,14 @@ inline constexpr cp437::Text vector_heading = "=b-vektor";
 // The results: the solution's list and the line of a singular matrix.
 inline constexpr cp437::Text solution = "x-vektor:";
 inline constexpr cp437::Text singular = "Az együtthatómátrix szinguláris."_cp437;
+inline constexpr cp437::Text no_solution = "A rendszernek nincs megoldása."_cp437;        // after it, on the user's data
+inline constexpr cp437::Text infinitely_many = "A rendszernek végtelen sok megoldása van."_cp437;
 
 // The verdicts: each claim, the tolerance's word, and the answers.
 inline constexpr cp437::Text residual_claim = "Az \"Ax=b\" vektoregyenlet teljesül "_cp437;
 inline constexpr cp437::Text pass_through_claim = "A \"parabolák a pontokon átmennek\" állítás teljesül "_cp437;
 inline constexpr cp437::Text tolerance_after = "-pontossággal? "_cp437;
+inline constexpr cp437::Text exactly = "pontosan? ";  // in place of the tolerance, of exact fractions
 inline constexpr cp437::Text holds = "OK.";
 inline constexpr cp437::Text fails = "Nem OK:";
 inline constexpr cp437::Text failed_parabola = ". parabola, ";  // "Nem OK:j. parabola, k. ponton."

@@ -34,17 +34,27 @@ std::string pictures_help(const About& about) {
            "                   nincs, nem mappa, vagy egy kép nem írható bele, a kilépési állapot 2.\n";
 }
 
+// The options of the numbers as on paper, where offered.
+std::string paper_help(const About& about) {
+    if (!about.paper) return "";
+    return "      --fractions   pontos törtekkel számol, a számokat úgy véve, ahogy az adatfájl írja (0,5 = 1/2):\n"
+           "                    minden szám egész vagy tört, és a kiírt rendszerek előtt ott vannak a sorműveletek\n"
+           "      --digits N    a számokat N tizedesjeggyel írja ki (2 ≤ N ≤ 15), a papíron szokásos kerekítéssel\n"
+           "      --operations  minden kiírt rendszer előtt megnevezi a sorműveleteket (például S2 ← S2 − 3/2 · S1)\n";
+}
+
 [[noreturn]] void help(const About& about) {
     const std::string name(about.name);
+    const std::string options = about.pictures ? " [--png MAPPA]" : about.paper ? " [--fractions | --digits N] [--operations]" : "";
     answer(
-        "Használat: " + name + (about.pictures ? " [--png MAPPA]" : "") + " [FÁJL]\n" + std::string(about.purpose) +
+        "Használat: " + name + options + " [FÁJL]\n" + std::string(about.purpose) +
             "FÁJL nélkül a beépített példán fut; FÁJL megadásával ugyanezt a módszert a FÁJL adatain mutatja.\n" +
             std::string(about.input) + "\n" + std::string(about.data) + std::string(about.example) +
             "A számok így írhatók: -2, 0.5 vagy 0,5, 1e-3, törtként 1/3. Az üres sorok nem számítanak,\n"
             "a # után a sor végéig megjegyzés áll. A fájl UTF-8, UTF-16 vagy Windows-1250 (ANSI) kódolású\n"
             "lehet. A hibás adat helyét a program FÁJL:SOR:OSZLOP: alakban írja ki.\n\n"
             "Kapcsolók:\n" +
-            pictures_help(about) +
+            pictures_help(about) + paper_help(about) +
             "  -h, --help     kiírja ezt a súgót, és kilép\n"
             "      --version  kiírja a program változatát, és kilép\n"
             "      --         a további argumentumok nem kapcsolók (így kötőjellel kezdődő fájlnév is megadható)\n");
@@ -98,6 +108,40 @@ std::string pictures_folder(const About& about, const std::vector<std::string>& 
     return arguments[++i];
 }
 
+constexpr std::string_view digits_option = "--digits";
+constexpr int fewest_digits = 2, most_digits = 15;
+
+// The decimals --digits at arguments[i] asks for: the next argument (i then moves on to it), or
+// the rest of --digits=N.
+int digits_asked(const About& about, const std::vector<std::string>& arguments, std::size_t& i) {
+    std::string value;
+    if (arguments[i] == digits_option) {
+        if (i + 1 == arguments.size()) misuse(about, "a --digits után meg kell adni a tizedesjegyek számát");
+        value = arguments[++i];
+    } else {
+        value = arguments[i].substr(digits_option.size() + 1);
+    }
+    const bool number = !value.empty() && value.size() <= 2 && value.find_first_not_of("0123456789") == std::string::npos;
+    const int digits = number ? std::stoi(value) : 0;
+    if (digits < fewest_digits || digits > most_digits)
+        misuse(about, "a --digits után " + std::to_string(fewest_digits) + " és " + std::to_string(most_digits) +
+                          " közötti egész szám kell (a tizedesjegyek száma), nem " + datatext::quoted(value));
+    return digits;
+}
+
+// Whether the argument is an option of the numbers as on paper, where offered: taken into data.
+bool paper_option(const About& about, const std::vector<std::string>& arguments, std::size_t& i, Data& data) {
+    const std::string& argument = arguments[i];
+    if (!about.paper) return false;
+    if (argument == "--fractions") data.fractions = true;
+    else if (argument == "--operations") data.operations = true;
+    else if (argument == digits_option || argument.starts_with(std::string(digits_option) + "=")) data.digits = digits_asked(about, arguments, i);
+    else return false;
+    if (data.fractions && data.digits > 0)
+        misuse(about, "a --fractions és a --digits együtt nem adható meg: a törtek pontosak, tizedesjegyeik nincsenek");
+    return true;
+}
+
 // The file and the folder the call names, or none; the options answered on the way.
 Data named(const About& about, const std::vector<std::string>& arguments) {
     Data data;
@@ -110,6 +154,8 @@ Data named(const About& about, const std::vector<std::string>& arguments) {
             help(about);
         } else if (options && argument == "--version") {
             version(about);
+        } else if (options && paper_option(about, arguments, i, data)) {
+            continue;
         } else if (options && is_pictures_option(about, argument)) {
             if (!data.pictures.empty()) misuse(about, "a --png csak egyszer adható meg");
             data.pictures = pictures_folder(about, arguments, i);

@@ -88,6 +88,15 @@ void put(std::string_view text) {
     for (const char c : text) put_byte(static_cast<unsigned char>(c));
 }
 
+// Bytes that are UTF-8 already, as they are.
+void put_utf8(std::string_view text) {
+    open();
+    for (const char c : text) {
+        if (out_length == sizeof out) flush();
+        out[out_length++] = c;
+    }
+}
+
 // The next input byte, or -1 at end of input. Without wait, only a byte that arrives within
 // the time the rest of a multi-byte key may lag behind its first byte counts.
 int next_byte(bool wait) {
@@ -168,6 +177,13 @@ char ReadKey() {
 }
 
 void Write(cp437::Text text) { put(text.bytes()); }
+
+void Write(utf8::Text text) { put_utf8(text.bytes()); }
+
+int ScreenWidth() {
+    open();
+    return host::screen_width();
+}
 
 void WriteInt(long long value, int width) { put(numfmt::integer(value, width)); }
 

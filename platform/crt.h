@@ -7,15 +7,18 @@
 
 #include "platform/checked.h"
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace crt {
 
 // Screen and keyboard
 void ClrScr();   // clears the screen and homes the cursor (on a terminal; elsewhere nothing)
+int ScreenWidth();  // the columns a line may take without wrapping; 0 where output has no width
 char ReadKey();  // waits for one key press and returns its character (0 at end of input)
 
 // Output
 void Write(cp437::Text text);                           // a text as it stands
+void Write(utf8::Text text);                            // a text beyond code page 437, as it stands
 void WriteInt(long long value, int width = 0);          // right-aligned in width characters
 void WriteReal(rt::Real value, int width, int decimals);  // fixed-point, right-aligned
 void WriteLn();                                         // ends the line

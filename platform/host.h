@@ -71,6 +71,10 @@ bool open_console();
 // (with errno set) when the write failed.
 bool clear_screen();
 
+// The columns a line of output may take without wrapping: the terminal's width where output is a
+// terminal, the page's text screen's on a page; 0 where output has no width (a file, a pipe).
+int screen_width();
+
 // Reads the bytes that have arrived from the keyboard into buffer: with wait, waits for the
 // first; without, gives only what arrives within the short time the rest of a multi-byte key
 // may lag behind its first byte. The count read; 0 at the end of input; -1 when nothing came.

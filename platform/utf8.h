@@ -58,4 +58,16 @@ constexpr std::size_t encode(char32_t c, char* out) {
     return 4;
 }
 
+// A text in UTF-8 for the console, for the lines that code page 437 cannot write (the row
+// operations' arrows, a column block's dash): made explicitly, so that neither a CP437 text nor
+// any string turns into one by itself.
+class Text {
+public:
+    constexpr explicit Text(std::string_view utf8_bytes) : bytes_(utf8_bytes) {}
+    constexpr std::string_view bytes() const { return bytes_; }
+
+private:
+    std::string_view bytes_;
+};
+
 }  // namespace utf8

@@ -2,8 +2,9 @@
 // while the program runs (platform/posix/terminal.h), and a broken pipe reported by the write
 // that meets it.
 // Cannot: clear a screen that is not a terminal's (the escape sequences are written only to one).
-// Needs: POSIX poll, read, isatty, termios and signals.
+// Needs: POSIX poll, read, isatty, termios, the terminal's size (TIOCGWINSZ) and signals.
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,6 +31,12 @@ bool open_console() {
 }
 
 bool clear_screen() { return !output_is_terminal || write_all(STDOUT_FILENO, terminal_codes::home_and_clear); }
+
+int screen_width() {
+    struct winsize size {};
+    if (!output_is_terminal || ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return 0;
+    return size.ws_col;
+}
 
 int read_input(unsigned char* buffer, std::size_t size, bool wait) {
     if (!wait) {

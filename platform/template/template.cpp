@@ -91,6 +91,9 @@ bool open_console() { return false; }
 
 bool clear_screen() { return true; }
 
+// A stream has no width.
+int screen_width() { return 0; }
+
 // One byte a call: the stream cannot say whether more have arrived without waiting for them.
 int read_input(unsigned char* buffer, std::size_t size, bool wait) {
     if (!wait || size == 0) return -1;

@@ -14,6 +14,9 @@ bool clear_screen() {
     return true;
 }
 
+// The page's text screen, and its handout, are 80 columns wide.
+int screen_width() { return 80; }
+
 // Each wait takes one key from the page, whole (a key's bytes reach the page together, so none
 // is waited for without wait): the page counts the program's waits by them.
 int read_input(unsigned char* buffer, std::size_t size, bool wait) {

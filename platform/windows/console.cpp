@@ -120,6 +120,14 @@ bool open_console() {
     return console_modes::input_is_console();
 }
 
+// The console window's width where output is a console; a file or a pipe has none.
+int screen_width() {
+    if (!console_modes::output_is_console()) return 0;
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info)) return 0;
+    return info.srWindow.Right - info.srWindow.Left + 1;
+}
+
 bool clear_screen() {
     if (!console_modes::output_is_console()) return true;
     if (console_modes::output_takes_sequences()) return write_all(standard_output, terminal_codes::home_and_clear);

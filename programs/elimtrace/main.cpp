@@ -1,23 +1,34 @@
 // elimtrace: Gauss-Jordan elimination of a linear system, shown step by step: a fixed 3 × 3
-// system, or the user's own of up to 12 equations.
+// system, or the user's own of up to 12 equations; in Reals, or in exact fractions when asked.
 
+#include "linsys/exact.h"
 #include "linsys/gauss.h"
+#include "linsys/paper.h"
 #include "linsys/read_data.h"
-#include "platform/crt.h"
-#include "platform/command_line.h"
 #include "linsys/results.h"
 #include "linsys/verdicts.h"
+#include "platform/command_line.h"
+#include "platform/crt.h"
 
 using namespace linsys;
 
-TMATRIX AKEZDETI = {{{{2, 1, 1}}, {{1, 3, 2}}, {{1, 2, 2}}}};  // its solution is (1, 1, 1)
-TVEKTOR BKEZDETI = {{4, 6, 5}};
-
-TMATRIX AMATRIX;
-TVEKTOR BVEKTOR;
-TVEKTOR XVEKTOR;
+// The system as given, of Reals or of exact Fractions: the fixed one (its solution is
+// (1, 1, 1)) or the user's; and the system the elimination reduces, the solution, the check.
+template <class Number>
+Matrix<Number> AKEZDETI;
+template <class Number>
+Vector<Number> BKEZDETI;
+template <>
+TMATRIX AKEZDETI<Real> = {{{{2, 1, 1}}, {{1, 3, 2}}, {{1, 2, 2}}}};
+template <>
+TVEKTOR BKEZDETI<Real> = {{4, 6, 5}};
+template <class Number>
+Matrix<Number> AMATRIX;
+template <class Number>
+Vector<Number> BVEKTOR;
+template <class Number>
+Vector<Number> XVEKTOR;
 Integer EREDMENY;
-Integer dependent_column = 0;  // of the user's system, in exact arithmetic; 0: none known
 
 constexpr command_line::About about = {
     .name = PROGRAM_NAME,
@@ -28,28 +39,45 @@ constexpr command_line::About about = {
     .example = "  2 1 1 | 4\n"
                "  1 3 2 | 6\n"
                "  1 2 2 | 5\n",
+    .paper = true,
 };
+
+// The elimination, the solution and its check; or, where a column has no pivot, what exact
+// arithmetic says of the solutions.
+template <class Number>
+void solve(const Analysis& analysis) {
+    AMATRIX<Number> = AKEZDETI<Number>;
+    BVEKTOR<Number> = BKEZDETI<Number>;
+    if (GAUSS(AMATRIX<Number>, BVEKTOR<Number>, MERET, Trace::shown, analysis.dependent_column)) {
+        XVEKTOR<Number> = BVEKTOR<Number>;
+        results::list_solution(XVEKTOR<Number>, MERET, ".:");
+        crt::ReadKey();
+        // The solution is checked against the system as it was given, not as it was reduced:
+        // the reduced system holds by construction and would prove nothing.
+        EREDMENY = ELLENORZES(AKEZDETI<Number>, XVEKTOR<Number>, BKEZDETI<Number>, MERET);
+        verdicts::residual(EREDMENY, MERET);
+    } else {
+        results::singular();
+        results::solutions(analysis.solutions);
+    }
+    crt::ReadKey();
+}
 
 int main(int argc, char** argv) {
     const command_line::Data data = command_line::read(about, argc, argv);
     MERET = 3;
     if (data.given()) {
-        if (const datatext::Error error = read_system(data.text, AKEZDETI, BKEZDETI, MERET)) command_line::reject(data, error);
-        dependent_column = first_dependent_column(data.text);
-    }
-    crt::ClrScr();
-    AMATRIX = AKEZDETI;
-    BVEKTOR = BKEZDETI;
-    if (GAUSS(AMATRIX, BVEKTOR, MERET, Trace::shown, dependent_column)) {
-        XVEKTOR = BVEKTOR;
-        results::list_solution(XVEKTOR, MERET, ".:");
-        crt::ReadKey();
-        // The solution is checked against the system as it was given, not as it was reduced:
-        // the reduced system holds by construction and would prove nothing.
-        EREDMENY = ELLENORZES(AKEZDETI, XVEKTOR, BKEZDETI, MERET);
-        verdicts::residual(EREDMENY, MERET);
+        // The numbers as written, exactly, for the fractions and for what exact arithmetic says.
+        if (const datatext::Error error = read_system(data.text, AKEZDETI<Fraction>, BKEZDETI<Fraction>, MERET))
+            command_line::reject(data, error);
+        read_system(data.text, AKEZDETI<Real>, BKEZDETI<Real>, MERET);
     } else {
-        results::singular();
+        AKEZDETI<Fraction> = exactly(AKEZDETI<Real>, MERET);
+        BKEZDETI<Fraction> = exactly(BKEZDETI<Real>, MERET);
     }
-    crt::ReadKey();
+    const Analysis analysis = analyse(AKEZDETI<Fraction>, BKEZDETI<Fraction>, MERET);
+    crt::ClrScr();
+    take_paper(data);
+    if (data.fractions) solve<Fraction>(analysis);
+    else solve<Real>(analysis);
 }

@@ -1,10 +1,7 @@
 // fitsilent: a closed chain of parabolas through five fixed points or the user's 3 to 5, solved
 // without a trace.
 
-#include "linsys/pass_through.h"
 #include "linsys/fitting.h"
-
-using namespace linsys::closed_chain;
 
 int main(int argc, char** argv) {
     fitting::run(
@@ -20,12 +17,10 @@ int main(int argc, char** argv) {
                            "  2 -2\n"
                            "  3 4\n"
                            "  4 1\n",
+                .paper = true,
             },
             .PONTOK = {{{0, 1}, {1, 4}, {2, -2}, {3, 4}, {4, 1}}},
-            .EGYUTTHATOMATRIX = EGYUTTHATOMATRIX,
-            .JOBBOLDAL = JOBBOLDAL,
-            .ATMENES = ATMENES,
-            .regular = regular,
+            .layout = fitting::Layout::closed_chain,
             .parabolas_fewer_than_points = 1,
             .trace = linsys::Trace::silent,
         },

@@ -2,10 +2,7 @@
 // three of them, each later one continuing the slope of its predecessor; the elimination is shown
 // step by step.
 
-#include "linsys/pass_through.h"
 #include "linsys/fitting.h"
-
-using namespace linsys::three_point_start;
 
 int main(int argc, char** argv) {
     fitting::run(
@@ -21,12 +18,10 @@ int main(int argc, char** argv) {
                            "  2 1\n"
                            "  3 4\n"
                            "  4 1\n",
+                .paper = true,
             },
             .PONTOK = {{{0, 1}, {1, 4}, {2, 1}, {3, 4}, {4, 1}}},
-            .EGYUTTHATOMATRIX = EGYUTTHATOMATRIX,
-            .JOBBOLDAL = JOBBOLDAL,
-            .ATMENES = ATMENES,
-            .regular = regular,
+            .layout = fitting::Layout::three_point_start,
             .parabolas_fewer_than_points = 2,
             .trace = linsys::Trace::shown,
         },

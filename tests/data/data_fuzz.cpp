@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "linsys/exact.h"
 #include "linsys/read_data.h"
 #include "plotting/read_functions.h"
 
@@ -44,9 +45,13 @@ void check_system(std::string_view text) {
         for (int j = 1; j <= n; ++j)
             if (!std::isfinite(A[i][j])) fail("a coefficient not finite", e);
     }
-    // The exact elimination of the numbers as written: a column of 1..n + 1, or 0 (undecided).
-    const int dependent = linsys::first_dependent_column(text);
-    if (dependent < 0 || dependent > n + 1) fail("a dependent column out of range", e);
+    // The exact elimination of the numbers as written: a column of 1..n + 1.
+    linsys::Matrix<linsys::Fraction> exact_A{};
+    linsys::Vector<linsys::Fraction> exact_b{};
+    linsys::Integer exact_n = 0;
+    if (linsys::read_system(text, exact_A, exact_b, exact_n) || exact_n != n) fail("the exact system not read as the Reals are", e);
+    const int dependent = linsys::analyse(exact_A, exact_b, n).dependent_column;
+    if (dependent < 1 || dependent > n + 1) fail("a dependent column out of range", e);
 }
 
 void check_points(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "linsys/exact.h"
 #include "linsys/read_data.h"
 
 using namespace linsys;
@@ -158,34 +159,59 @@ std::string hilbert_12() {
     return text;
 }
 
+// What exact arithmetic on the numbers as written says of a system: the first column without a
+// pivot, and whether there is no solution or infinitely many.
 TEST(ReadSystem, TheFirstColumnWithoutAPivotInExactArithmetic) {
     const struct {
         const char* what;
         std::string text;
-        int column;  // n + 1: every column has a pivot; 0: not decided
+        int column;  // n + 1: every column has a pivot
+        Solutions solutions = Solutions::one;
     } cases[] = {
         {"the fixed example", "2 1 1 | 4\n1 3 2 | 6\n1 2 2 | 5\n", 4},
-        {"integers: rounding leaves a pivot of 1e-16", "6 9 -7 | -9\n9 8 -5 | 2\n-27 -35 26 | 25\n", 3},
-        {"1 to 9", "1 2 3 | 1\n4 5 6 | 2\n7 8 9 | 3\n", 3},
-        {"decimal commas with no Real", "0,1 0,2 0,3 | 1\n0,4 0,5 0,6 | 2\n0,7 0,8 0,9 | 3\n", 3},
-        {"fractions", "1/3 1/6 | 1\n2/3 1/3 | 2\n", 2},
-        {"a column of zeros first", "0 1 | 1\n0 2 | 2\n", 1},
-        {"the second column twice the first", "1 2 0 5 | 1\n3 6 1 1 | 1\n-2 -4 7 0 | 1\n1 2 1 1 | 1\n", 2},
-        {"the fourth the sum of the first and the third", "1 5 0 1 | 1\n2 0 1 3 | 1\n0 1 4 4 | 1\n3 3 1 4 | 1\n", 4},
+        {"integers: rounding leaves a pivot of 1e-16", "6 9 -7 | -9\n9 8 -5 | 2\n-27 -35 26 | 25\n", 3, Solutions::infinitely_many},
+        {"1 to 9", "1 2 3 | 1\n4 5 6 | 2\n7 8 9 | 3\n", 3, Solutions::infinitely_many},
+        {"decimal commas with no Real", "0,1 0,2 0,3 | 1\n0,4 0,5 0,6 | 2\n0,7 0,8 0,9 | 3\n", 3, Solutions::infinitely_many},
+        {"decimal commas, the right-hand side off the span", "0,1 0,2 0,3 | 1\n0,4 0,5 0,6 | 2\n0,7 0,8 0,9 | 4\n", 3, Solutions::none},
+        {"fractions", "1/3 1/6 | 1\n2/3 1/3 | 2\n", 2, Solutions::infinitely_many},
+        {"a column of zeros first", "0 1 | 1\n0 2 | 2\n", 1, Solutions::infinitely_many},
+        {"the second column twice the first", "1 2 0 5 | 1\n3 6 1 1 | 1\n-2 -4 7 0 | 1\n1 2 1 1 | 1\n", 2, Solutions::none},
+        {"the fourth the sum of the first and the third", "1 5 0 1 | 1\n2 0 1 3 | 1\n0 1 4 4 | 1\n3 3 1 4 | 1\n", 4, Solutions::none},
         {"apart only in the 19th decimal place", "1 1 | 0\n1 1,0000000000000000001 | 0\n", 3},
         {"exponents far apart", "1e-300 0 | 1\n0 1,5e300 | 1\n", 3},
         {"the 12 × 12 Hilbert matrix", hilbert_12(), 13},
-        {"1 × 1 zero", "0 | 1\n", 1},
-        {"every entry 1e-300: the rows equal", rows_of(repeated("1e-300 ", 12), 12), 2},
-        {"too long to decide: 900 decimals", rows_of(long_decimal() + repeated(" 0", 11) + " ", 12), 0},
+        {"1 × 1 zero", "0 | 1\n", 1, Solutions::none},
+        {"1 × 1 zero = 0", "0 | 0\n", 1, Solutions::infinitely_many},
+        {"every entry 1e-300: the rows equal", rows_of(repeated("1e-300 ", 12), 12), 2, Solutions::infinitely_many},
+        {"900 decimals, the rows equal", rows_of(long_decimal() + repeated(" 0", 11) + " ", 12), 2, Solutions::infinitely_many},
         {"many leading zeros, the second row twice the first", "0,000000000000000000000000000000000000000000000000000000000000000000000000001 2 | 1\n"
-                                      "0,000000000000000000000000000000000000000000000000000000000000000000000000002 4 | 1\n", 2},
+                                      "0,000000000000000000000000000000000000000000000000000000000000000000000000002 4 | 1\n", 2, Solutions::none},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_FALSE(ReadSystem(c.text).error);
-        EXPECT_EQ(int(first_dependent_column(c.text)), c.column);
+        Matrix<Fraction> A{};
+        Vector<Fraction> b{};
+        Integer n = 0;
+        ASSERT_FALSE(read_system(c.text, A, b, n));
+        const Analysis analysis = analyse(A, b, n);
+        EXPECT_EQ(int(analysis.dependent_column), c.column);
+        EXPECT_EQ(int(analysis.solutions), int(c.solutions));
     }
+}
+
+// The numbers as written, exactly: a decimal is the fraction it writes, not its nearest Real.
+TEST(ReadSystem, ExactlyAsWritten) {
+    Matrix<Fraction> A{};
+    Vector<Fraction> b{};
+    Integer n = 0;
+    ASSERT_FALSE(read_system("0,1 1/3 | -2e-3\n1,5/0,5 007 | 1e3\n", A, b, n));
+    ASSERT_EQ(int(n), 2);
+    EXPECT_EQ(A[1][1], Fraction(1, 10));
+    EXPECT_EQ(A[1][2], Fraction(1, 3));
+    EXPECT_EQ(b[1], Fraction(-1, 500));
+    EXPECT_EQ(A[2][1], Fraction(3));
+    EXPECT_EQ(A[2][2], Fraction(7));
+    EXPECT_EQ(b[2], Fraction(1000));
 }
 
 TEST(ReadPoints, ThreeToFivePointsInTheirOrder) {

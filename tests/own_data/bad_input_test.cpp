@@ -148,9 +148,12 @@ TEST(Call, AnswersAsCommandLinePrograms) {
             }
         }
         const Finished help = run_program(program.path, "/dev/null", "", {"--help"});
-        // The graphics programs also write their pictures into a folder, where the target can.
+        // The graphics programs also write their pictures into a folder, where the target can; the
+        // console programs show their numbers as on paper when asked.
         const bool pictures = help.out.starts_with("Használat: " + name + " [--png MAPPA]");
-        EXPECT_TRUE(help.out.starts_with("Használat: " + name + (pictures ? " [--png MAPPA]" : "") + " [FÁJL]\n")) << help.out;
+        const std::string options = program.kind == program_paths::Kind::graphics ? (pictures ? " [--png MAPPA]" : "")
+                                                                                 : " [--fractions | --digits N] [--operations]";
+        EXPECT_TRUE(help.out.starts_with("Használat: " + name + options + " [FÁJL]\n")) << help.out;
         EXPECT_EQ(pictures, program.kind == program_paths::Kind::graphics) << help.out;
         EXPECT_EQ(help.out.find("--png") != std::string::npos, pictures) << help.out;
         EXPECT_NE(help.out.find("--version"), std::string::npos);

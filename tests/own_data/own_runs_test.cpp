@@ -62,13 +62,16 @@ std::string listed(const Vector& x, const char* separator) {
     return text;
 }
 
-// The verdicts' lines that say a check holds, and the line of a singular matrix.
+// The verdicts' lines that say a check holds, and the lines of a singular matrix: that it is, and
+// whether the system has no solution or infinitely many.
 std::string holds(cp437::Text claim) {
     return shown(claim) + "0.000000001" + shown(words::tolerance_after) + shown(words::holds) + "\n";
 }
 const std::string residual_ok = holds(words::residual_claim);
 const std::string pass_through_ok = holds(words::pass_through_claim);
 const std::string singular = shown(words::singular) + "\n";
+const std::string no_solution = singular + shown(words::no_solution) + "\n";
+const std::string infinitely_many = singular + shown(words::infinitely_many) + "\n";
 
 Finished run_on(const char* program, const std::string& data) {
     DataFolder files;
@@ -135,10 +138,10 @@ TEST(OwnSystem, ATwelveByTwelveSystemIsSolvedWhole) {
 // its wait, then the program's own line and its last wait, and no solution with its wait between.
 TEST(OwnSystem, ASingularOneEndsWithTheProgramsOwnLine) {
     const expected::Transcript run = waits_on(program_paths::elimtrace, "1 2 | 3\n2 4 | 5\n");
-    EXPECT_TRUE(run.text.ends_with(singular)) << run.text;
+    EXPECT_TRUE(run.text.ends_with(no_solution)) << run.text;
     ASSERT_EQ(run.waits.size(), 1 + 2 + 1u) << "the start, column 1 (its pivot 2 in row 2: swapped, transformed), the end";
     EXPECT_EQ(run.waits[3], run.text.size());
-    EXPECT_EQ(run.waits[2] + singular.size(), run.text.size()) << "nothing but that line after column 1";
+    EXPECT_EQ(run.waits[2] + no_solution.size(), run.text.size()) << "nothing but those lines after column 1";
 }
 
 TEST(OwnSystem, SingularAsWrittenEndsAtTheColumnWithoutAPivot) {
@@ -149,20 +152,21 @@ TEST(OwnSystem, SingularAsWrittenEndsAtTheColumnWithoutAPivot) {
         const char* data;
         int column;  // the first without a pivot
         int swaps;   // the row exchanges of the columns before it
+        std::string end;  // the lines of a singular matrix: no solution, or infinitely many
     } cases[] = {
-        {"integers", "6 9 -7 | -9\n9 8 -5 | 2\n-27 -35 26 | 25\n", 3, 1},
-        {"decimal commas", "0,1 0,2 0,3 | 1\n0,4 0,5 0,6 | 2\n0,7 0,8 0,9 | 4\n", 3, 2},
-        {"fractions, the third row the sum of the others", "1/3 2/7 1 | 1\n1/5 1/9 0 | 2\n8/15 25/63 1 | 0\n", 3, 2},
-        {"a column twice the one before", "1/3 2/3 1 | 1\n2/3 4/3 0 | 2\n1 2 1 | 0\n", 2, 1},
+        {"integers, the third row −3 times the first less the second", "6 9 -7 | -9\n9 8 -5 | 2\n-27 -35 26 | 25\n", 3, 1, infinitely_many},
+        {"decimal commas", "0,1 0,2 0,3 | 1\n0,4 0,5 0,6 | 2\n0,7 0,8 0,9 | 4\n", 3, 2, no_solution},
+        {"fractions, the third row the sum of the others", "1/3 2/7 1 | 1\n1/5 1/9 0 | 2\n8/15 25/63 1 | 0\n", 3, 2, no_solution},
+        {"a column twice the one before", "1/3 2/3 1 | 1\n2/3 4/3 0 | 2\n1 2 1 | 0\n", 2, 1, no_solution},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const expected::Transcript run = waits_on(program_paths::elimtrace, c.data);
-        EXPECT_TRUE(run.text.ends_with(singular)) << run.text;
+        EXPECT_TRUE(run.text.ends_with(c.end)) << run.text;
         // The start, each column before it transformed (and swapped where it was), then the end:
         // the column without a pivot shows nothing, and no solution is listed.
         ASSERT_EQ(int(run.waits.size()), 1 + (c.column - 1) + c.swaps + 1) << run.text;
-        EXPECT_EQ(run.waits[run.waits.size() - 2] + singular.size(), run.text.size()) << run.text;
+        EXPECT_EQ(run.waits[run.waits.size() - 2] + c.end.size(), run.text.size()) << run.text;
     }
 }
 
@@ -295,7 +299,7 @@ TEST(OwnPoints, BothChainsSolveTheirSystemsAndCheckThem) {
         EXPECT_TRUE(exited_with(run.status, 0));
         EXPECT_EQ(run.err, "");
         if (!c.chain) {
-            EXPECT_TRUE(run.out.ends_with(singular)) << run.out;
+            EXPECT_TRUE(run.out.ends_with(no_solution)) << run.out;
             continue;
         }
         EXPECT_TRUE(run.out.ends_with(listed(c.chain(c.points), ".=") + residual_ok + pass_through_ok)) << run.out;
@@ -310,22 +314,25 @@ TEST(OwnPoints, AChainWithoutOneSolutionEndsAsSingularWithoutEliminating) {
         {program_paths::fitsilent, {{0, 1}, {1, 4}, {2, 1}, {3, 4}}, nullptr},  // three parabolas, closed
         {program_paths::fitsilent, {{0, 1}, {1, 2}, {1, 3}}, nullptr},          // neighbours at one x
         {program_paths::fittrace, {{3, 2}, {3, 1}, {1, 2}}, nullptr},           // the first parabola's points
-        {program_paths::fittrace, {{3, 1}, {-1, 2}, {-1, 2}}, nullptr},         // one point twice
+        {program_paths::fittrace, {{3, 1}, {-1, 2}, {-1, 2}}, nullptr},         // one point twice: infinitely many
         {program_paths::fittrace, {{0, 1}, {2, 5}, {0, 3}}, nullptr},           // the first and the third
         {program_paths::fittrace, {{0, 1}, {1, 2}, {2, 5}, {3, 3}, {3, 1}}, nullptr},  // a later parabola's
     };
-    for (const OwnPoints& c : cases) {
+    const std::string ends[] = {no_solution, no_solution, no_solution, infinitely_many, no_solution, no_solution};
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const OwnPoints& c = cases[k];
+        const std::string& end = ends[k];
         const std::string data = points_text(c.points);
         SCOPED_TRACE(std::string(c.program) + "\n" + data);
         const expected::Transcript run = waits_on(c.program, data);
-        EXPECT_TRUE(run.text.ends_with(singular)) << run.text;
+        EXPECT_TRUE(run.text.ends_with(end)) << run.text;
         // fittrace: the system it would have solved with its wait, then the verdict and the last
         // wait (no pivot, no coefficient); fitsilent: the verdict alone.
         if (std::string_view(c.program) == program_paths::fittrace) {
             ASSERT_EQ(run.waits.size(), 2u) << run.text;
-            EXPECT_EQ(run.waits[0] + singular.size(), run.text.size()) << run.text;
+            EXPECT_EQ(run.waits[0] + end.size(), run.text.size()) << run.text;
         } else {
-            EXPECT_EQ(run.text, singular);
+            EXPECT_EQ(run.text, end);
             EXPECT_EQ(run.waits.size(), 1u);
         }
     }
