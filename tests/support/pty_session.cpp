@@ -53,8 +53,11 @@ std::vector<std::string> command(const std::string& program, const std::vector<s
 
 }  // namespace
 
-PtySession::PtySession(const std::string& program, const std::vector<std::string>& arguments, Start start) {
-    if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty failed");
+PtySession::PtySession(const std::string& program, const std::vector<std::string>& arguments, Start start, int columns) {
+    struct winsize size {};
+    size.ws_row = columns > 0 ? 24 : 0;
+    size.ws_col = static_cast<unsigned short>(columns);
+    if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty failed");
     // The settings a terminal starts with: echo, line editing, signals, output processing.
     struct termios fresh {};
     tcgetattr(slave_, &fresh);

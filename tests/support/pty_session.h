@@ -17,8 +17,9 @@ enum class Start { direct, job };
 
 class PtySession {
 public:
+    // columns: the terminal's width as it tells it; 0, a terminal that tells none.
     explicit PtySession(const std::string& program, const std::vector<std::string>& arguments = {},
-                        Start start = Start::direct);
+                        Start start = Start::direct, int columns = 0);
     ~PtySession();
     PtySession(const PtySession&) = delete;
     PtySession& operator=(const PtySession&) = delete;
