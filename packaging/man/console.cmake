@@ -2,9 +2,37 @@
 # (English; po/hu.po holds its Hungarian translation); @NAME@ and @KEY_COUNT@ stand for the
 # program's name and the number of keys a run takes.
 
-# SYNOPSIS, after the call with a FILE: nothing more; OPTIONS, before --help: none of their own.
-set(KIND_SYNOPSIS "")
-set(KIND_OPTIONS "")
+# SYNOPSIS, after the call with a FILE: the call with the options of the numbers as on paper.
+set(KIND_SYNOPSIS [=[
+.B @NAME@
+.RB [ \-\-fractions " | " \-\-digits
+.IR N ]
+.RB [ \-\-operations ]
+.RI [ FILE ]
+.br
+]=])
+
+# OPTIONS, before --help: the numbers as on paper.
+set(KIND_OPTIONS [=[
+.TP
+.B \-\-fractions
+Computes in exact fractions, taking the numbers as the data file writes them (0,5 is 1/2, 1e\-3
+is 1/1000): every number is shown as an integer or a reduced fraction p/q, each column as wide
+as its widest entry, the row operations are named before each printed system, and the checks
+ask for equality, not for 10\(ha\-9.
+.TP
+.BI \-\-digits " N"
+Shows every number with N decimals, 2\~≤\~N\~≤\~15, rounded half away from zero as on paper
+(0.625 is 0.63), each column as wide as its widest entry.
+It cannot go with
+.BR \-\-fractions .
+.TP
+.B \-\-operations
+Names the row operations before each printed system, a line for each row that changed, as a
+teacher writes them on the board: S1\~↔\~S3 (two rows exchanged), S1\~←\~1/2\~·\~S1 (the
+pivot's row divided by the pivot), S2\~←\~S2\~−\~3/2\~·\~S1 (a multiple of it taken from
+another row).
+]=])
 
 # DESCRIPTION, after the data file's part: what the program writes.
 set(KIND_WRITES "It reads no other file, and it writes none.")
@@ -14,6 +42,15 @@ set(EXIT_2_KIND "")
 
 # DESCRIPTION, after the program's own text.
 set(KIND_DESCRIPTION [=[
+.PP
+A singular matrix on a data file is followed by a line that says whether the system has no
+solution (\(lqA rendszernek nincs megoldása.\(rq) or infinitely many (\(lqA rendszernek végtelen
+sok megoldása van.\(rq), decided exactly from the numbers as the file writes them.
+.PP
+Where a printed row is wider than the terminal, the matrix is printed in blocks of columns,
+each under a line that names its columns (1\(en6. oszlop, then 7\(en12. oszlop with the
+right-hand side, say), so that no number is split across lines; into a file or a pipe, which have no width,
+the rows go whole.
 .PP
 The program clears the terminal when it starts and writes its text in UTF-8.
 .PP

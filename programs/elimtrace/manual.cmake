@@ -38,7 +38,8 @@ whether every equation holds to within 10\(ha\-9 (\(lqOK.\(rq, or \(lqNem OK:\(r
 first equation that does not).
 The next key ends the program.
 .PP
-Numbers are shown rounded to two decimals.
+Numbers are shown rounded to two decimals, unless the options below ask for more decimals or
+for fractions.
 When the matrix is singular, the program says
 \(lqAz együtthatómátrix szinguláris.\(rq (the matrix is singular) instead of the
 solution, and ends at the next key; the fixed system is not singular, but a system of a data

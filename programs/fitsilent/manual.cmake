@@ -29,7 +29,8 @@ The points lie symmetrically about x\~=\~2, and so does the chain: the fourth pa
 the mirror image of the first, and the second and the third are one and the same parabola,
 whose axis is x\~=\~2.
 .PP
-Numbers are shown rounded to two decimals.
+Numbers are shown rounded to two decimals, unless the options below ask for more decimals or
+for fractions.
 When the matrix is singular, the program says \(lqAz együtthatómátrix szinguláris.\(rq\&
 (the matrix is singular) instead of the solution, and ends at the next key; the fixed
 system is not singular, but the points of a data file may make it so.

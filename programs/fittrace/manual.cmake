@@ -32,7 +32,8 @@ Each says \(lqOK.\(rq, or \(lqNem OK:\(rq with the first equation, or the parabo
 point, that fail.
 The next key ends the program.
 .PP
-Numbers are shown rounded to two decimals.
+Numbers are shown rounded to two decimals, unless the options below ask for more decimals or
+for fractions.
 When the matrix is singular, the program says \(lqAz együtthatómátrix szinguláris.\(rq\&
 (the matrix is singular) instead of the solution, and ends at the next key; the fixed system
 is not singular, but the points of a data file may make it so.
