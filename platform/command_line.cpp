@@ -1,8 +1,10 @@
 #include "platform/command_line.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/utf8.h"
 
 namespace command_line {
 namespace {
@@ -24,40 +26,113 @@ constexpr int wrong_call = 2;  // a wrong call and data that cannot be used shar
     host::stop(wrong_call);
 }
 
-// The --png option's lines of --help, where it is offered.
-std::string pictures_help(const About& about) {
-    if (!about.pictures) return "";
-    const std::string name(about.name);
-    return "      --png MAPPA  ablak nélkül fut, kijelző sem kell hozzá: minden szakasz utolsó képét\n"
-           "                   640 × 480-as PNG-fájlba írja a MAPPA mappába (" + name + "-1.png, " + name + "-2.png, …;\n"
-           "                   az ilyen nevű fájlokat lecseréli), és kilép. A mappát nem hozza létre; ha\n"
-           "                   nincs, nem mappa, vagy egy kép nem írható bele, a kilépési állapot 2.\n";
+constexpr std::size_t help_width = 79;  // a console of 80 columns shows every line whole
+
+// TEXT's words filled into lines of at most WIDTH columns, each after INDENT (the first after
+// FIRST, which is as wide).
+std::string filled(std::string_view text, std::size_t width, const std::string& first,
+                   const std::string& indent) {
+    std::string result = first, line;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view word = text.substr(start, end - start);
+        start = end + 1;
+        if (word.empty()) continue;
+        if (!line.empty() && indent.size() + utf8::characters(line) + 1 + utf8::characters(word) > width) {
+            result += line + "\n" + indent;
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + std::string(word);
+    }
+    return result + line + "\n";
 }
 
-// The options of the numbers as on paper, where offered.
-std::string paper_help(const About& about) {
-    if (!about.paper) return "";
-    return "      --fractions   pontos törtekkel számol, a számokat úgy véve, ahogy az adatfájl írja (0,5 = 1/2):\n"
-           "                    minden szám egész vagy tört, és a kiírt rendszerek előtt ott vannak a sorműveletek\n"
-           "      --digits N    a számokat N tizedesjeggyel írja ki (2 ≤ N ≤ 15), a papíron szokásos kerekítéssel\n"
-           "      --operations  minden kiírt rendszer előtt megnevezi a sorműveleteket (például S2 ← S2 − 3/2 · S1)\n";
+// TEXT with its paragraphs filled to the help's width: lines that begin with a letter run on
+// into one paragraph; indented lines (an example) and blank lines stay as they are.
+std::string paragraphs(std::string_view text) {
+    std::string result, paragraph;
+    auto close = [&] {
+        if (!paragraph.empty()) result += filled(paragraph, help_width, "", "");
+        paragraph.clear();
+    };
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.empty() || line.front() == ' ') {
+            close();
+            result += std::string(line) + "\n";
+        } else {
+            paragraph += (paragraph.empty() ? "" : " ") + std::string(line);
+        }
+    }
+    close();
+    return result;
+}
+
+// An option of --help: how it is written and what it does.
+struct Option {
+    std::string call;
+    std::string does;
+};
+
+// The options a program offers, in the order --help lists them.
+std::vector<Option> options_of(const About& about) {
+    std::vector<Option> options;
+    const std::string name(about.name);
+    if (about.pictures)
+        options.push_back({"--png MAPPA",
+                           "ablak nélkül fut, kijelző sem kell hozzá: minden szakasz utolsó képét 640 × 480-as "
+                           "PNG-fájlba írja a MAPPA mappába (" + name + "-1.png, " + name + "-2.png, …; az ilyen "
+                           "nevű fájlokat lecseréli), és kilép. A mappát nem hozza létre; ha nincs, nem mappa, vagy "
+                           "egy kép nem írható bele, a kilépési állapot 2."});
+    if (about.paper) {
+        options.push_back({"--fractions",
+                           "pontos törtekkel számol, a számokat úgy véve, ahogy az adatfájl írja (0,5 = 1/2): "
+                           "minden szám egész vagy tört, és a kiírt rendszerek előtt ott vannak a sorműveletek"});
+        options.push_back({"--digits N",
+                           "a számokat N tizedesjeggyel írja ki (2 ≤ N ≤ 15), a papíron szokásos kerekítéssel"});
+        options.push_back({"--operations",
+                           "minden kiírt rendszer előtt megnevezi a sorműveleteket (például S2 ← S2 − 3/2 · S1)"});
+    }
+    options.push_back({"-h, --help", "kiírja ezt a súgót, és kilép"});
+    options.push_back({"--version", "kiírja a program változatát, és kilép"});
+    options.push_back({"--", "a további argumentumok nem kapcsolók (így kötőjellel kezdődő fájlnév is megadható)"});
+    return options;
+}
+
+// The options as --help writes them: the long names under each other, every description from
+// one column.
+std::string options_text(const std::vector<Option>& options) {
+    std::size_t widest = 0;
+    for (const Option& option : options) widest = std::max(widest, option.call.size());
+    const std::string indent(widest + 8, ' ');
+    std::string text;
+    for (const Option& option : options) {
+        std::string head = (option.call.starts_with("-h") ? "  " : "      ") + option.call;
+        head.resize(indent.size(), ' ');
+        text += filled(option.does, help_width, head, indent);
+    }
+    return text;
 }
 
 [[noreturn]] void help(const About& about) {
     const std::string name(about.name);
     const std::string options = about.pictures ? " [--png MAPPA]" : about.paper ? " [--fractions | --digits N] [--operations]" : "";
-    answer(
-        "Használat: " + name + options + " [FÁJL]\n" + std::string(about.purpose) +
-            "FÁJL nélkül a beépített példán fut; FÁJL megadásával ugyanezt a módszert a FÁJL adatain mutatja.\n" +
-            std::string(about.input) + "\n" + std::string(about.data) + std::string(about.example) +
-            "A számok így írhatók: -2, 0.5 vagy 0,5, 1e-3, törtként 1/3. Az üres sorok nem számítanak,\n"
-            "a # után a sor végéig megjegyzés áll. A fájl UTF-8, UTF-16 vagy Windows-1250 (ANSI) kódolású\n"
-            "lehet. A hibás adat helyét a program FÁJL:SOR:OSZLOP: alakban írja ki.\n\n"
-            "Kapcsolók:\n" +
-            pictures_help(about) + paper_help(about) +
-            "  -h, --help     kiírja ezt a súgót, és kilép\n"
-            "      --version  kiírja a program változatát, és kilép\n"
-            "      --         a további argumentumok nem kapcsolók (így kötőjellel kezdődő fájlnév is megadható)\n");
+    answer("Használat: " + name + options + " [FÁJL]\n" +
+           paragraphs(std::string(about.purpose) +
+                      "FÁJL nélkül a beépített példán fut; FÁJL megadásával ugyanezt a módszert a FÁJL adatain "
+                      "mutatja.\n" +
+                      std::string(about.input) + "\n" + std::string(about.data) + std::string(about.example) +
+                      "A számok így írhatók: -2, 0.5 vagy 0,5, 1e-3, törtként 1/3. Az üres sorok nem számítanak, "
+                      "a # után a sor végéig megjegyzés áll. A fájl UTF-8, UTF-16 vagy Windows-1250 (ANSI) "
+                      "kódolású lehet. A hibás adat helyét a program FÁJL:SOR:OSZLOP: alakban írja ki.\n\n"
+                      "Kapcsolók:\n") +
+           options_text(options_of(about)));
 }
 
 [[noreturn]] void version(const About& about) {

@@ -1,5 +1,6 @@
 #include "platform/data_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <clocale>
 #include <cstdlib>
@@ -148,10 +149,7 @@ std::string quoted(std::string_view text) {
 }
 
 int column(const Line& line, std::size_t offset) {
-    int characters = 1;
-    for (std::size_t i = 0; i < offset && i < line.text.size(); ++i)
-        if (!utf8::is_continuation(static_cast<unsigned char>(line.text[i]))) ++characters;
-    return characters;
+    return 1 + int(utf8::characters(std::string_view(line.text).substr(0, std::min(offset, line.text.size()))));
 }
 
 Error error_at(const Line& line, std::size_t offset, std::string message) {

@@ -33,6 +33,14 @@ constexpr Decoded decode(std::string_view text) {
     return {c, length};
 }
 
+// The characters of a text, as a terminal counts its columns: one at each byte that is no
+// continuation byte.
+constexpr std::size_t characters(std::string_view text) {
+    std::size_t count = 0;
+    for (const char byte : text) count += !is_continuation(static_cast<unsigned char>(byte));
+    return count;
+}
+
 // Writes the UTF-8 form of a code point into out (room for 3 bytes below U+10000, 4 above);
 // returns its length.
 constexpr std::size_t encode(char32_t c, char* out) {

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/utf8.h"
 #include "tests/own_data/data_files.h"
 #include "tests/support/process.h"
 #include "tests/support/programs.h"
@@ -159,6 +161,9 @@ TEST(Call, AnswersAsCommandLinePrograms) {
         EXPECT_NE(help.out.find("--version"), std::string::npos);
         EXPECT_NE(help.out.find("  -h, --help "), std::string::npos) << help.out;
         EXPECT_EQ(run_program(program.path, "/dev/null", "", {"-h"}).out, help.out) << "-h is --help";
+        std::istringstream lines(help.out);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_LE(utf8::characters(line), 79u) << "a console of 80 columns shows it whole: " << line;
         const Finished version = run_program(program.path, "/dev/null", "", {"--version"});
         EXPECT_TRUE(version.out.starts_with(name + " (numteach) " NUMTEACH_VERSION "\n")) << version.out;
         EXPECT_NE(version.out.find("MIT"), std::string::npos);

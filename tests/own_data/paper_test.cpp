@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "linsys/number.h"
+#include "platform/utf8.h"
 #include "tests/own_data/data_files.h"
 #include "tests/support/process.h"
 #include "tests/support/programs.h"
@@ -261,10 +262,6 @@ std::vector<std::string> screen_lines(const std::string& shown_text) {
     return lines;
 }
 
-std::size_t characters(const std::string& utf8_line) {
-    return std::size_t(std::count_if(utf8_line.begin(), utf8_line.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
 // A 12 × 12 system in a terminal of 80 columns: each printed system in column blocks, no line
 // wider than the terminal, and each row's numbers, block after block, those of the whole row; in
 // one of 132 columns, the rows whole, as the fixed examples print them.
@@ -285,7 +282,7 @@ TEST(ColumnBlocks, NoNumberIsSplitOnATerminal) {
         const std::vector<std::string> lines = screen_lines(session.output());
         std::size_t widest = 0, labels = 0;
         for (const std::string& line : lines) {
-            widest = std::max(widest, characters(line));
+            widest = std::max(widest, utf8::characters(line));
             labels += line.ends_with(". oszlop");
         }
         EXPECT_LE(widest, std::size_t(columns));

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/utf8.h"
 #include "tests/support/expected.h"
 #include "tests/support/process.h"
 #include "tests/support/programs.h"
@@ -48,7 +49,7 @@ std::string last_line_at_wait(const expected::Transcript& transcript, std::size_
     const std::string line = written.substr(written.rfind('\n') + 1);
     // In UTF-8 a character starts at each byte that is no continuation byte.
     const auto starts_character = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
-    const std::size_t characters = std::size_t(std::count_if(line.begin(), line.end(), starts_character));
+    const std::size_t characters = utf8::characters(line);
     std::size_t in_earlier_rows = characters == 0 ? 0 : (characters - 1) / console_columns * console_columns;
     std::size_t start = 0;
     for (; start < line.size(); ++start)

@@ -119,7 +119,7 @@ TEST(WindowsOwnData, BadDataAndWrongCallsEndWithStatus2AndOneLine) {
 TEST(WindowsOwnData, HelpAndVersionAnswerWithStatus0) {
     const Finished help = run_exe(program_paths::windows::elimtrace, {"--help"});
     EXPECT_TRUE(exited_with(help.status, 0));
-    EXPECT_TRUE(help.out.starts_with("Használat: elimtrace [FÁJL]\n")) << help.out;
+    EXPECT_TRUE(help.out.starts_with("Használat: elimtrace [--fractions | --digits N] [--operations] [FÁJL]\n")) << help.out;
     EXPECT_EQ(help.out, run_program(program_paths::elimtrace, "/dev/null", "", {"--help"}).out);
     for (const char* asking : {"/?", "-h"}) {  // Windows' own way, and the short option
         const Finished also = run_exe(program_paths::windows::elimtrace, {asking});
