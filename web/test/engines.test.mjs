@@ -121,7 +121,7 @@ async function renderedTrace(samples) {
   let context = window.lastAudio;
   if (samples) {
     context = new OfflineAudioContext(1, 44100 * 4, 44100);
-    PictureSound.play(context, samples);
+    window.program.playSamples(context, samples);
   }
   const data = (await context.startRendering()).getChannelData(0);
   const rate = context.sampleRate;
@@ -206,7 +206,9 @@ for (const engineName of chosenEngines()) {
         }
         assert.equal(await engine.untilWaiting(), false, `${engineName}, ${name}: ended after key ${waits}`);
         const state = await assertEnded(`${engineName}, ${name}, the end`);
-        assert.equal(state.screen, false, `${engineName}, ${name}: the window closed at the end`);
+        assert.equal(state.screen, true, `${engineName}, ${name}: the last picture stays at the end`);
+        assertPicture(await engine.pixels(), name, waits, `${engineName}, ${name}, the end: the last picture`);
+        assert.equal(await engine.text('step'), 'Vége');
 
         await engine.click('restart');
         assert.equal(await engine.untilWaiting(), true, `${engineName}, ${name}, restarted: the program waits`);
