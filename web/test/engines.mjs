@@ -12,6 +12,7 @@
 //   await engine.click('key');                // a click on the element of that id (an item of the
 //                                             //   page's menu: the menu opened first, as a user does)
 //   await engine.chooseFile('data-file', path); // a file chosen in the file input of that id
+//   await engine.back(); await engine.forward(); // the browser's own Back and Forward
 //   await engine.pixels();                    // the canvas: { width, height, data } (RGBA)
 //   await engine.screenLines();               // the screen's text, in lines
 //   await engine.exitStatus();                // the run's exit status, null while it runs
@@ -240,6 +241,9 @@ async function startPuppeteer(name) {
         'browser.download.always_ask_before_handling_new_types': false,
         'browser.download.start_downloads_in_tmp_dir': false,
         'browser.download.alwaysOpenPanel': false,
+        // Back and Forward load a page afresh: puppeteer loses a page that Firefox restores from
+        // its back-forward cache, and waits for it in vain.
+        'browser.sessionhistory.max_total_viewers': 0,
       },
     });
   }
@@ -278,6 +282,8 @@ async function startPuppeteer(name) {
       await page.goto(opened, { waitUntil: 'load' });
     },
     call: (fn, ...args) => page.evaluate(fn, ...args),
+    back: () => page.goBack({ waitUntil: 'load' }),
+    forward: () => page.goForward({ waitUntil: 'load' }),
     async press(keys) {
       const { modifiers, key } = chord(keys);
       for (const modifier of modifiers) await page.keyboard.down(modifier);
@@ -457,6 +463,8 @@ async function startWebKit() {
         await call(inPage.recordErrors);
       },
       call,
+      back: () => command('POST', '/back', {}),
+      forward: () => command('POST', '/forward', {}),
       async press(keys) {
         const { modifiers, key } = chord(keys);
         const values = [...modifiers, key].map((k) => webdriverKeys[k] ?? k);
