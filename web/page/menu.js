@@ -24,10 +24,14 @@ export class Menu {
       this.show(false);
       this.button.focus();
     });
-    // An action done: the menu closes (a switch, a list of choices, stays open).
+    // An action done: the menu closes, its button taking the focus where an item had it (a
+    // switch, a list of choices, stays open).
     this.list.addEventListener('click', (event) => {
       const item = event.target.closest('button');
-      if (item && !item.hasAttribute('aria-pressed')) this.show(false);
+      if (!item || item.hasAttribute('aria-pressed')) return;
+      const inside = this.list.contains(document.activeElement);
+      this.show(false);
+      if (inside) this.button.focus();
     });
     document.addEventListener('pointerdown', (event) => { if (!root.contains(event.target)) this.show(false); });
     root.addEventListener('focusout', (event) => {

@@ -157,25 +157,29 @@ export class PictureScreen {
   // window (100em wide and more) it fills the height or the width: at a whole number of device
   // pixels per picture pixel where that fills it, else at the filling scale, still
   // nearest-neighbour (pixelated). Elsewhere the largest whole number of device pixels per
-  // picture pixel where that is at least 2, or where the screen has fewer than 2 device pixels
-  // per CSS pixel (a laptop's crisp 1:1); on a dense screen where only 1 fits, the largest scale
-  // that fits, still nearest-neighbour (its uneven pixels are too small to see there); where not
-  // even 1 fits, scaled down smoothly, so that no one-pixel line is lost.
+  // picture pixel, as in the native window: on a laptop's screen (fewer than 2 device pixels per
+  // CSS pixel) always; on a dense screen (a phone's, a tablet's) where it is 2 or more and fills
+  // at least 85 % of the room, else the filling scale, still nearest-neighbour (its uneven
+  // pixels are too small to see there); where not even 1 fits, scaled down smoothly, so that no
+  // one-pixel line is lost.
   fit() {
     const { width, height } = this.canvas;
     const ratio = window.devicePixelRatio || 1;
     const room = this.stage.getBoundingClientRect();
     const padding = 2 * parseFloat(getComputedStyle(this.stage).paddingLeft || '0');
     const fitting = Math.min((room.width - padding) / width, (room.height - padding) / height);
-    const whole = Math.floor(fitting * ratio + 1e-9);
-    const filling = document.fullscreenElement !== null || matchMedia('(min-width: 100em)').matches;
-    let scale;
-    if (filling && fitting * ratio >= 1) scale = fitting * ratio - whole < 0.02 ? whole / ratio : fitting;
-    else scale = whole >= 2 || (whole === 1 && ratio < 2) ? whole / ratio : Math.max(fitting, 0.05);
-    this.canvas.style.width = `${width * scale}px`;
-    this.canvas.style.height = `${height * scale}px`;
-    this.canvas.style.imageRendering = scale * ratio >= 1 ? '' : 'auto';
-    this.canvas.dataset.scale = String(scale * ratio); // device pixels per picture pixel
+    const filling = fitting * ratio; // device pixels per picture pixel that fill the room
+    const whole = Math.floor(filling + 1e-9);
+    const fills = document.fullscreenElement !== null || matchMedia('(min-width: 100em)').matches;
+    let scale = filling; // in device pixels
+    if (fills) scale = filling - whole < 0.02 ? whole : filling;
+    else if (ratio < 2) scale = Math.max(whole, Math.min(filling, 1));
+    else if (whole >= 2 && whole >= 0.85 * filling) scale = whole;
+    scale = Math.max(scale, 0.05 * ratio);
+    this.canvas.style.width = `${width * scale / ratio}px`;
+    this.canvas.style.height = `${height * scale / ratio}px`;
+    this.canvas.style.imageRendering = scale >= 1 ? '' : 'auto';
+    this.canvas.dataset.scale = String(scale); // device pixels per picture pixel
   }
 
   // The characters a graphics program reads for a key (character: the one it types, or null):

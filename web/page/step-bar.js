@@ -1,6 +1,6 @@
 // The step bar, below the screen: the step controls in reading order (« the first step, ‹ one
 // back, where the run is, › one forward, the key the program waits for, » the end), the restart
-// in place of › once the run has ended, the status (a polite live region, read again in browse
+// in place of › and » once the run has ended, the status (a polite live region, read again in browse
 // mode through the paragraph within it), and the menu with the rest (web/page/menu.js).
 import { stepWords } from './words.js';
 
@@ -25,6 +25,7 @@ export class StepBar {
     this.root = root;
     this.words = root.querySelector('#step');
     this.key = root.querySelector('#key');
+    this.end = root.querySelector('#step-end');
     this.restart = root.querySelector('#restart');
     const targets = { 'step-first': 'first', 'step-back': 'back', key: 'forward', 'step-end': 'end', restart: 'restart' };
     for (const [id, target] of Object.entries(targets)) {
@@ -41,9 +42,10 @@ export class StepBar {
     }
   }
 
-  // The run goes on (the key forward), or has ended (the restart in its place).
+  // The run goes on (the key forward and the end), or has ended (the restart in their place).
   running(on) {
     this.key.hidden = !on;
+    this.end.hidden = !on;
     this.restart.hidden = on;
   }
 }
@@ -54,7 +56,7 @@ export const styles = `
   background: var(--bar); border-top: 1px solid var(--line);
 }
 #steps { display: flex; align-items: center; gap: 0.25rem; }
-#step { min-width: 4.5rem; max-width: 9rem; text-align: center; font-size: 0.875rem; line-height: 1.2; }
+#step { min-width: 2.5rem; max-width: 9rem; text-align: center; font-size: 0.875rem; line-height: 1.2; }
 #status { flex: 1; min-width: 0; }
 #status p { margin: 0; }
 @media (max-width: 39.99em) {

@@ -280,6 +280,10 @@ async function startPuppeteer(name) {
       requests = [];
       opened = target(program);
       await page.goto(opened, { waitUntil: 'load' });
+      // The page in the window in front, as a student opens it: headless Chromium gives a page
+      // opened after another the window's focus only once it has had a key or a click, and
+      // shows no focus on it until then.
+      if (name === 'chromium') await page.bringToFront();
     },
     call: (fn, ...args) => page.evaluate(fn, ...args),
     back: () => page.goBack({ waitUntil: 'load' }),
