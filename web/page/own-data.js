@@ -109,20 +109,17 @@ export class OwnData {
   }
 
   async copyLink() {
+    let copied = true;
     try {
       await navigator.clipboard.writeText(this.link.value);
     } catch {
       this.link.select();
-      if (!document.execCommand('copy')) {
-        this.note.textContent = 'A hivatkozás nem került a vágólapra: jelölje ki, és másolja ki.';
-        return;
-      }
+      copied = document.execCommand('copy');
     }
     // A file's address opens only that file on this device: the part from # on works after the
     // address where the page is published.
-    this.note.textContent = location.protocol === 'file:'
-      ? 'A hivatkozás a vágólapra került. Ez az oldal fájlból van megnyitva: a hivatkozás csak ezen az eszközön, ugyanezzel a fájllal működik; másnak a közzétett oldal címe után a #-tól kezdődő részt adja tovább.'
-      : 'A hivatkozás a vágólapra került.';
+    this.note.textContent = (copied ? 'A hivatkozás a vágólapra került.' : 'A hivatkozás nem került a vágólapra: jelölje ki, és másolja ki.')
+      + (location.protocol === 'file:' ? ' Ez az oldal fájlból van megnyitva: a hivatkozás csak ezen az eszközön, ugyanezzel a fájllal működik; másnak a közzétett oldal címe után a #-tól kezdődő részét adja tovább.' : '');
   }
 
   // The run has come to its first wait, or its end, without a word on its data: the sheet gives
