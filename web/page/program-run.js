@@ -2,8 +2,9 @@
 // screen with it, and the handout rehearses a whole run with it, apart from the screen; both
 // hand it the same calls (platform/web/page.h lists every call the program makes).
 //
-// The module comes from the page's first script: createProgram (emscripten's glue) and
-// programCode, the module's bytes as a string of one character a byte, decoded here once.
+// The module comes from the page's first script: createProgram (emscripten's glue), programCode,
+// the module's bytes as a string of one character a byte, and programTable, the byte that each
+// character's code stands for (web/build-site.mjs), decoded here once.
 
 export const dataName = 'adatok'; // the data's name among the program's arguments; its messages begin with it
 export const enter = [13];
@@ -13,8 +14,9 @@ let code = null;
 function programBytes() {
   if (!code) {
     const text = programCode; // eslint-disable-line no-undef
+    const table = programTable; // eslint-disable-line no-undef
     code = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i) code[i] = text.charCodeAt(i);
+    for (let i = 0; i < text.length; ++i) code[i] = table.charCodeAt(text.charCodeAt(i));
   }
   return code;
 }

@@ -339,6 +339,11 @@ for (const engineName of chosenEngines()) {
       }
       assert.equal(await engine.untilWaiting(), false);
       assert.deepEqual(await engine.call(() => window.heard), expectedNews, `${engineName}: each panel added heard once, in order`);
+      // The end keeps the last picture, whose last panel can still be heard.
+      const last = plotStages.at(-1);
+      assert.equal(await engine.call(() => document.getElementById('listen').disabled), false, `${engineName}: the end's curve can be heard`);
+      await engine.click('listen');
+      assertTrace(await engine.call(renderedTrace), last.y, last.range, `${engineName}, the last panel's trace at the end`);
       // Samples outside the range: a click each, the rest still in order of pitch.
       const y = [0, 2, -1, 0.5, 5, 1, 0.25, -0.5];
       assertTrace(await engine.call(renderedTrace, { y, lowest: 0, highest: 1 }), y, [0, 1], `${engineName}, samples outside the range`);

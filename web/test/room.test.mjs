@@ -7,7 +7,7 @@ import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 
 import { chosenEngines, start } from './engines.mjs';
-import { assertPicture, expectedScale, expectedTranscript, screenLinesOf, unreachableColumns } from './support.mjs';
+import { assertPicture, expectedScale, expectedTranscript, indexUrl, screenLinesOf, unreachableColumns } from './support.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -160,6 +160,20 @@ describe('the system\'s scheme and the contrast (Chromium)', () => {
         })).violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
         assert.deepEqual(violations, [], `${name}, ${system}`);
       }
+    }
+    await engine.devtools('Emulation.setEmulatedMedia', { features: [] });
+  });
+
+  test('the index follows the system\'s scheme, and axe finds no contrast fault in either', async () => {
+    for (const [system, ground] of [['dark', 'rgb(0, 0, 0)'], ['light', 'rgb(255, 255, 255)']]) {
+      await engine.devtools('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-color-scheme', value: system }] });
+      await engine.open(indexUrl());
+      assert.equal(await engine.call(() => getComputedStyle(document.body).backgroundColor), ground, system);
+      await engine.call(axeSource);
+      const violations = await engine.call(async () => (await window.axe.run(document, {
+        runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
+      })).violations.map((v) => v.id));
+      assert.deepEqual(violations, [], system);
     }
     await engine.devtools('Emulation.setEmulatedMedia', { features: [] });
   });
