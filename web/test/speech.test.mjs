@@ -69,12 +69,12 @@ for (const engineName of chosenEngines().filter((name) => listenedEngines.includ
       });
     }
 
-    test('elimtrace: on opening, the heading, then the output once, then the wait; each key only the new lines, then the wait', async () => {
+    test('elimtrace: on opening, the heading, then the output once (in Chromium too), then the wait; each key only the new lines, then the wait', async () => {
       const opening = await listener.open('elimtrace');
       const title = await heading();
       assert.ok(times(opening, title) >= 1, `the heading; heard: ${JSON.stringify(opening)}`);
       let before = await screenLines();
-      assert.ok(times(opening, before[0]) <= 1, `the output at most once; heard: ${JSON.stringify(opening)}`);
+      assert.equal(times(opening, before[0]), 1, `the output once; heard: ${JSON.stringify(opening)}`);
       for (let wait = 2; wait <= 6; ++wait) {
         const heard = await listener.hear(['Return']);
         assert.equal(await listener.engine.untilWaiting(), true);
