@@ -473,8 +473,6 @@ export function startPage(Screen) {
     ended() { return reachedOnce && run.ended && run.shown === run.step(); },
     // The step shown: the N-th wait, or one more at the end.
     step() { return run.step(); },
-    // The number of steps of the run on the page's data, where known (its waits and the end).
-    steps() { const count = waitCount(); return count ? count + 1 : null; },
   };
 
   showHeading(opened.data);
