@@ -166,10 +166,12 @@ export class TextScreen {
 }
 
 // The text screen: 80 columns, never wrapped; where they do not fit, it scrolls sideways, and
-// down through the whole run. Its size in rem, so that the browser's zoom and font size apply:
-// fitted to the window in steps (the whole 80 columns from a laptop's width on), or the size the
-// student chose (web/page/display.js); full screen and a projector's width fit the 80 columns to
-// the whole width. Its pieces are blocks that follow each other as the lines of one text.
+// down through the whole run. Its size in rem, so that the browser's font size applies, fitted to
+// the window's width in steps (the whole 80 columns from 64em, a laptop's 1024 px, on) that grow
+// as the browser's zoom narrows the window (at 1024 px: 20 px at 100 %, 22.5 at 125 %, 24 at
+// 150 %, 32 at 200 %); or the size the student chose (web/page/display.js). Full screen and a
+// projector's width fit the 80 columns to the whole width. Its pieces are blocks that follow
+// each other as the lines of one text.
 export const styles = `
 div#screen {
   flex: 1; margin: 0; padding: 0.4em 0.6em; overflow: auto; overscroll-behavior: contain;
@@ -183,9 +185,8 @@ div#screen {
     radial-gradient(farthest-side at 100% 50%, var(--edge), transparent) right center / 0.75rem 100% no-repeat scroll,
     var(--ground);
 }
-@media (min-width: 46em) { div#screen { font-size: 0.875rem; } }
-@media (min-width: 52em) { div#screen { font-size: 1rem; } }
-@media (min-width: 58em) { div#screen { font-size: 1.125rem; } }
+@media (min-width: 30em) { div#screen { font-size: 1rem; } }
+@media (min-width: 48em) { div#screen { font-size: 1.125rem; } }
 @media (min-width: 64em) { div#screen { font-size: 1.25rem; } }
 @media (min-width: 100em) { div#screen { font-size: max(1.25rem, calc((100vw - 3rem) / 49.5)); } }
 :root:fullscreen div#screen { font-size: max(1rem, calc((100vw - 3rem) / 49.5)); }
