@@ -164,6 +164,21 @@ describe('the system\'s scheme and the contrast (Chromium)', () => {
     await engine.devtools('Emulation.setEmulatedMedia', { features: [] });
   });
 
+  // The browser's zoom at 1024 × 768 device pixels: the CSS viewport narrows, the device pixels a
+  // CSS pixel takes grow (as Chromium's zoom does).
+  test('the text fitted to the window grows with the browser\'s zoom: 20, 22.5, 24 and 32 device px at 100, 125, 150 and 200 %', async () => {
+    const sizes = [];
+    for (const zoom of [1, 1.25, 1.5, 2]) {
+      await engine.open('about:blank');
+      await engine.devtools('Emulation.setDeviceMetricsOverride', { width: Math.round(1024 / zoom), height: Math.round(768 / zoom), deviceScaleFactor: zoom, mobile: false });
+      await engine.open('elimtrace');
+      await engine.untilWaiting();
+      sizes.push(await engine.call(() => parseFloat(getComputedStyle(document.getElementById('screen')).fontSize) * devicePixelRatio));
+    }
+    await engine.devtools('Emulation.clearDeviceMetricsOverride');
+    assert.deepEqual(sizes, [20, 22.5, 24, 32]);
+  });
+
   test('the index follows the system\'s scheme, and axe finds no contrast fault in either', async () => {
     for (const [system, ground] of [['dark', 'rgb(0, 0, 0)'], ['light', 'rgb(255, 255, 255)']]) {
       await engine.devtools('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-color-scheme', value: system }] });
