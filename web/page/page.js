@@ -1,7 +1,7 @@
 // The page around one program: it starts the program's module, gives it the keys, shows what it
 // writes or draws on its screen, offers the save, tells when it waits and when the run has ended,
 // and goes back and forth between the run's steps. PROGRAM (set by the page before its script)
-// names the program, its kind, what it shows, the keys its fixed example takes and the example.
+// names the program, what it shows, the keys its fixed example takes and the example's text.
 //
 // The page is made of components, each with its markup, its styles and its behaviour: the
 // screen (web/page/text-screen.js or picture-screen.js, behind the same few members), the step
