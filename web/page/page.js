@@ -202,12 +202,21 @@ export function startPage(Screen) {
   const reached = afterLoad(350);
   let reachedOnce = false;
   reached.then(() => { reachedOnce = true; });
+  // Chromium's reader says only "region" as the text screen takes the focus on opening, and, as
+  // often as not, drops the lines the screen showed, as news, as the page loaded: there those
+  // lines are the screen's description instead, until it first loses the focus or takes a key.
+  // (Firefox's reader reads them with the focus, and would hear them twice. Chromium alone has
+  // navigator.userAgentData.)
+  let describesOpening = Boolean(navigator.userAgentData && screen.describeOpening);
+  if (describesOpening) screen.quietOpening();
 
   // The screen is brought up to date and takes the focus if nothing else has it: the page has
   // just opened, or the button that had it is hidden (some browsers move the focus off a hidden
   // button only later, so a hidden one counts as gone).
   function settle() {
     screen.settle();
+    if (describesOpening) screen.describeOpening(); // well before the focus: no change to hear
+    describesOpening = false; // on opening only
     reached.then(() => {
       const active = document.activeElement;
       const focusGone = !active || active === document.body || active.closest('[hidden]') !== null;

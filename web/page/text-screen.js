@@ -121,6 +121,29 @@ export class TextScreen {
     return piece;
   }
 
+  // On opening, the text is the screen's description, not news: a screen reader says it with the
+  // screen's name as the screen takes the focus. From the screen's first key or loss of the focus
+  // on, what the program writes is news again. quietOpening comes before the first text, and
+  // describeOpening with it, before the screen takes the focus.
+  quietOpening() { this.output.setAttribute('aria-live', 'off'); }
+
+  describeOpening() {
+    const first = this.output.firstElementChild;
+    const done = () => {
+      this.element.removeAttribute('aria-describedby');
+      first?.removeAttribute('id');
+      this.output.setAttribute('aria-live', 'polite');
+    };
+    if (!first) {
+      done();
+      return;
+    }
+    first.id = 'screen-opening';
+    this.element.setAttribute('aria-describedby', first.id);
+    this.element.addEventListener('blur', done, { once: true });
+    this.element.addEventListener('keydown', done, { once: true, capture: true });
+  }
+
   reset() {
     this.transcript = [];
     this.clearScreen();
