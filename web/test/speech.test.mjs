@@ -1,9 +1,9 @@
 // The pages heard with a real screen reader, Orca, in Firefox and in Chromium (speech.mjs): what a
 // blind student hears on opening a page, reading the output line by line and with "read all", at
 // each wait, reading the status again, and with the browser's own keys (Alt+Left leaves the page
-// from any step). Orca speaks each line as
-// the page shows it, the label or the help never in its place; at a wait only what the program
-// wrote or drew since the last one, then the wait; the picture in words, once.
+// from any step). Orca speaks each line as the page shows it, the label or the help never in its
+// place; at a wait only what the program wrote or drew since the last one, then the wait; the
+// picture in words, once.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
