@@ -1,16 +1,25 @@
-// Puts each program's module, the page's script with its kind of screen (text or picture) and the
-// page's styles into one HTML file of its own, and writes the index page that lists them, with
-// the version and the licence in its footer.
+// Puts each program's module and its page into one HTML file of its own, and writes the index
+// page that lists them, with the version and the licence in its footer.
 //   node web/build-site.mjs --version VERSION MODULE_DIRECTORY SITE_DIRECTORY [TEST_PAGE_DIRECTORY]
 // With a third directory, the web tests' own programs get their pages there too. The pages hold
 // nothing of the machine or the time they are made at: the same sources give the same bytes.
+//
+// A page: its components' markup and styles (web/page/, each component one ES module that gives
+// them), the head's script (the remembered scheme and size, before the first paint), the
+// program's module (emscripten's glue, and its WebAssembly as a string of one character a byte,
+// which the page's gzip takes to within 4 % of the bytes' own, where base64 costs a quarter
+// more), and the page's script: the components bundled by esbuild (Debian's package) into
+// one script for each kind of screen.
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { runInNewContext } from 'node:vm';
 
 import { readCall } from './call.mjs';
+import { pageMarkup, pageStyles } from './page/page.js';
+import { PictureScreen, styles as pictureStyles } from './page/picture-screen.js';
+import { TextScreen, styles as textStyles } from './page/text-screen.js';
 import { probes, programs, siteTitle } from './programs.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -18,7 +27,7 @@ const usage = 'usage: node web/build-site.mjs --version VERSION MODULE_DIRECTORY
 const { version, positionals: [modules, site, testPages] } = readCall(usage, 2, 3);
 
 const read = (path) => readFileSync(path, 'utf8');
-const modulesOf = (name) => join(modules, probes.some((p) => p.name === name) ? '../tests/web' : '', `${name}.js`);
+const modulesOf = (name) => join(modules, probes.some((p) => p.name === name) ? '../tests/web' : '', name);
 const escape = (text) => text.replaceAll('&', '&amp;').replaceAll('<', '&lt;').replaceAll('"', '&quot;');
 
 // Inline scripts and styles, each allowed by its hash in the page's Content-Security-Policy, which
@@ -42,37 +51,56 @@ const inline = (text, tag) => {
   return text;
 };
 
-// The page's own script and style go without their comment lines (they are for the reader of the
-// source, and a third of the weight); a line of our own sources that begins with "//" is always a
-// comment, never inside a string.
-const script = (file) => read(join(here, file)).replace(/^[ \t]*\/\/.*\n/gm, '');
-const pageScript = script('page.js');
-// The report to a course platform, in every page: the pages of the SCORM package are the web
-// zip's, byte for byte, and a page finds no platform's API outside one and does nothing there.
-const scormScript = script('scorm.js');
-// The page's address (its fragment), and the own data's panel: their scripts, and the panel's
-// markup, which its class gives.
-const addressScript = script('address.js');
-const ownDataScript = script('own-data.js');
-const handoutScript = script('handout.js');
-const schemeScript = script('scheme.js');
-const handoutMarkup = runInNewContext(`${handoutScript}\nHandout.markup`);
-const ownDataMarkup = runInNewContext(`${addressScript}\n${ownDataScript}\nOwnData.markup`);
-// The fixed example in the data's text, which the panel starts from (the tests' own programs have none).
+// esbuild, minifying: an entry's bundle (an immediately run function), or a script alone.
+const esbuild = (args, input) => execFileSync('esbuild', ['--minify', '--charset=utf8', '--target=es2020', '--log-level=warning', ...args],
+  { input, encoding: 'utf8', cwd: here }).replace(/\n$/, '');
+const bundle = (entry) => esbuild(['--bundle', '--format=iife', join(here, 'page', entry)]);
+
+// The module's bytes as a JavaScript string of one character (U+0000 to U+00FF) a byte, the
+// bytes most frequent in the module written as the 122 characters that take one byte of UTF-8
+// and need no escape, the rest as those that take two, and the six that a string cannot hold as
+// they are, or an HTML parser would change or end the script at, escaped, for the rarest bytes:
+// gzip then takes the string to within 4 % of the bytes' own size. programTable gives, for each
+// character's code, the byte it stands for.
+const escapes = { 0: '\\x00', 10: '\\n', 13: '\\r', 34: '\\"', 60: '\\x3C', 92: '\\\\' };
+const quoted = (codes) => `"${codes.map((c) => escapes[c] ?? String.fromCharCode(c)).join('')}"`;
+function byteString(bytes) {
+  const counts = new Array(256).fill(0);
+  for (const byte of bytes) counts[byte] += 1;
+  const byFrequency = [...counts.keys()].sort((a, b) => counts[b] - counts[a] || a - b);
+  const all = [...counts.keys()];
+  const plain = all.filter((c) => c < 128 && !(c in escapes));
+  const codes = [...plain, ...all.filter((c) => c >= 128), ...all.filter((c) => c in escapes)];
+  const codeOf = new Array(256);
+  const table = new Array(256);
+  byFrequency.forEach((byte, rank) => {
+    codeOf[byte] = codes[rank];
+    table[codes[rank]] = byte;
+  });
+  return { text: quoted([...bytes].map((byte) => codeOf[byte])), table: quoted(table) };
+}
+function programModule(name) {
+  const { text, table } = byteString(readFileSync(`${modulesOf(name)}.wasm`));
+  return `${esbuild([], read(`${modulesOf(name)}.js`))}\nvar programCode=${text},programTable=${table};`;
+}
+
+// The fixed example in the data's text, which the sheet starts from (the tests' own programs have none).
 const exampleOf = (name) => {
   const file = join(here, '../programs', name, 'example.txt');
   return existsSync(file) ? read(file) : '';
 };
-// Each kind of screen is one component (its class, with its markup): the page of a program of
-// that kind holds its script, and the markup that its class gives.
-const screens = Object.fromEntries([['console', 'text-screen.js'], ['graphics', 'picture-screen.js']].map(([kind, file]) => {
-  const source = script(file);
-  return [kind, { source, markup: runInNewContext(`${source}\nScreen.markup`) }];
-}));
-const pageStyle = inline(read(join(here, 'page.css')).replace(/\/\*[^]*?\*\/\n?/g, ''), 'style');
 
-// The head: headScripts run before the page is first painted (the colour scheme's), the other
-// scripts (bodyScripts) go at the end of the body.
+const kinds = {
+  console: { Screen: TextScreen, styles: textStyles, entry: 'text-page.js' },
+  graphics: { Screen: PictureScreen, styles: pictureStyles, entry: 'picture-page.js' },
+};
+const headScript = bundle('head.js');
+const pageScripts = Object.fromEntries(Object.entries(kinds).map(([kind, { entry }]) => [kind, bundle(entry)]));
+// The styles, minified by esbuild too.
+const minified = (css) => esbuild(['--loader=css'], css);
+
+// The head: headScripts run before the page is first painted, the other scripts (bodyScripts)
+// go at the end of the body.
 function head(title, headScripts, bodyScripts, styles, description = '') {
   return `<meta charset="utf-8">
 <meta http-equiv="Content-Security-Policy" content="${policy([...headScripts, ...bodyScripts], styles)}">
@@ -81,53 +109,21 @@ function head(title, headScripts, bodyScripts, styles, description = '') {
 ${headScripts.map(scriptTag).join('\n')}${headScripts.length ? '\n' : ''}${styles.map(styleTag).join('\n')}`;
 }
 
-// What the help says of the keys that are the browser's, on every page (web/page.js's browserKey).
-const browserKeysHelp = 'A Ctrl, az Alt és a Meta billentyűvel leütött kombinációk (például Alt+Bal nyíl: vissza), valamint az F5, az F11 és az F12 a böngészőé, nem a programé.';
-
 function page({ name, kind, keys, line }) {
-  const screen = screens[kind];
-  if (!screen) throw new Error(`programs/list.tsv: ${name}: no screen for the kind "${kind}" (known: ${Object.keys(screens).join(', ')})`);
+  const parts = kinds[kind];
+  if (!parts) throw new Error(`programs/list.tsv: ${name}: no screen for the kind "${kind}" (known: ${Object.keys(kinds).join(', ')})`);
   const scripts = [
-    inline(read(modulesOf(name)), 'script'),
-    inline(scormScript, 'script'),
-    inline(`const PROGRAM = ${JSON.stringify({ name, kind, keys, example: exampleOf(name) })};\n${screen.source}\n${addressScript}\n${ownDataScript}\n${handoutScript}\n${pageScript}`, 'script'),
+    inline(programModule(name), 'script'),
+    inline(`var PROGRAM=${JSON.stringify({ name, line, keys, example: exampleOf(name) })};\n${pageScripts[kind]}`, 'script'),
   ];
+  const style = inline(minified(pageStyles(parts.styles)), 'style');
   return `<!doctype html>
 <html lang="hu">
 <head>
-${head(line ? `${name}: ${line}` : name, [inline(schemeScript, 'script')], scripts, [pageStyle], line)}
+${head(line ? `${name}: ${line}` : name, [inline(headScript, 'script')], scripts, [style], line)}
 </head>
 <body class="${kind}">
-<header id="top">
-<h1 id="title"><span class="name">${escape(name)}</span>${line ? `: ${escape(line)}` : ''}</h1>
-<a id="home" href="index.html">A programok</a>
-</header>
-<main id="stage">${screen.markup.screen}</main>
-<p id="help" hidden>${escape(screen.markup.help)} ${escape(browserKeysHelp)}</p>
-<pre id="report" hidden></pre>
-${ownDataMarkup}
-${handoutMarkup}
-<footer id="bar">
-<div id="buttons">
-<button id="key" type="button" title="Egy billentyű lenyomása (Enter)">Billentyű</button>
-<button id="save" type="button">${escape(screen.markup.save)}</button>
-<button id="restart" type="button" hidden>Újraindítás</button>
-</div>
-<div id="steps" role="group" aria-label="Lépések">
-<button id="step-first" type="button" title="Az első lépéshez" aria-label="Elejére" aria-disabled="true">«</button>
-<button id="step-back" type="button" title="Egy lépéssel vissza" aria-label="Vissza" aria-disabled="true">‹</button>
-<span id="step">1. lépés</span>
-<button id="step-end" type="button" title="A futás végéhez" aria-label="Végére">»</button>
-</div>
-<div id="status" role="status"><p id="status-text">A program indul.</p></div>
-<div id="tools">${screen.markup.bar ? `\n${screen.markup.bar}` : ''}
-<button id="help-toggle" type="button" aria-expanded="false" aria-controls="help">Súgó</button>
-<button id="data-toggle" type="button" aria-expanded="false" aria-controls="own-data">Saját adatok</button>
-<button id="print" type="button" title="Az egész futás kinyomtatva (vagy PDF-be mentve)">Nyomtatás</button>
-<button id="scheme" type="button" aria-pressed="false" title="Sötét szöveg fehér alapon, világos teremhez">Világos</button>
-<button id="fullscreen" type="button" aria-pressed="false" title="Csak a képernyő és a lépések, az egész kijelzőn">Teljes képernyő</button>
-</div>
-</footer>
+${pageMarkup(parts.Screen, { name, line })}
 ${scripts.map(scriptTag).join('\n')}
 </body>
 </html>
@@ -135,13 +131,21 @@ ${scripts.map(scriptTag).join('\n')}
 }
 
 function index() {
-  // Each link says what its program shows, so that its name alone tells a screen reader's list of links.
+  // Each link says what its program shows, so that its name alone tells a screen reader's list of
+  // links. The index runs no script: it follows the system's colour scheme.
   const items = programs.map(({ name, line }) => `<li><a href="${name}.html"><strong>${name}</strong>: ${escape(line)}</a></li>`);
-  const style = `body { font: 18px/1.5 system-ui, sans-serif; max-width: 48em; margin: 2em auto; padding: 0 1em; }
+  const style = `:root { color-scheme: light dark; }
+body { font: 1.125rem/1.5 system-ui, sans-serif; max-width: 48em; margin: 2em auto; padding: 0 1em; background: #fff; color: #1a1a1a; }
+a { color: #1d4ed8; }
 li { margin: 0.5em 0; }
 a { display: block; min-height: 44px; box-sizing: border-box; padding: 8px 0.2em; }
 a:focus-visible { outline: 3px solid #1d4ed8; outline-offset: 2px; }
-footer { margin-top: 2em; font-size: 16px; }`;
+footer { margin-top: 2em; font-size: 1rem; }
+@media (prefers-color-scheme: dark) {
+body { background: #000; color: #ddd; }
+a { color: #9ec5ff; }
+a:focus-visible { outline-color: #ffd75f; }
+}`;
   return `<!doctype html>
 <html lang="hu">
 <head>

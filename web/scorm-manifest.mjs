@@ -1,6 +1,6 @@
 // Writes the SCORM 1.2 package's manifest (imsmanifest.xml), which a course platform reads when a
 // teacher uploads the package: one organisation whose items are the programs' pages, each a SCO (it
-// reports to the platform through web/scorm.js), in the order and with the lines of
+// reports to the platform through web/page/platform.js), in the order and with the lines of
 // programs/list.tsv; the index, which runs no script, is an asset the package holds.
 //   node web/scorm-manifest.mjs --version VERSION FILE
 import { writeFileSync } from 'node:fs';

@@ -1,7 +1,7 @@
 // The console in a web page: a terminal in the page shows the bytes written, and its keys come
 // as a terminal sends them. A wait for a key suspends the program until the page has one.
 // Cannot: clear anything but the page's own screen, or end a wait without a key from the page.
-// Needs: emscripten with Asyncify, and the page's calls (web/page.js).
+// Needs: emscripten with Asyncify, and the page's calls (web/page/page.js).
 #include "platform/host.h"
 #include "platform/web/page.h"
 

@@ -1,5 +1,5 @@
 // The calls into the page (page.h): each hands its arguments to Module.page, the page's object
-// for the run (web/page.js).
+// for the run (web/page/page.js).
 #include "platform/web/page.h"
 
 #include <emscripten.h>

@@ -1,6 +1,6 @@
 // Every call the program makes into the page that runs it, one line each. The page gives them as
-// Module.page: web/page.js the run's, and the screen the page has (web/text-screen.js or
-// web/picture-screen.js) its own.
+// Module.page: web/page/program-run.js the run's, and the screen the page has
+// (web/page/text-screen.js or web/page/picture-screen.js) its own.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // offsets in the WebAssembly module, and a stop ends the program's run in the page.
 // Cannot: fail a write (the page takes every byte), or name an address where the browser's stack
 // trace gives none (platform/web/library.js).
-// Needs: emscripten, and the page's calls (web/page.js).
+// Needs: emscripten, and the page's calls (web/page/page.js).
 #include <unistd.h>
 
 #include "platform/host.h"

@@ -9,8 +9,10 @@
 //   await engine.press('ArrowUp');            // a real key event, as KeyboardEvent.key names it,
 //   await engine.press('Shift+Tab');          //   with modifiers before it
 //   await engine.type('kkk');                 // a key for each character
-//   await engine.click('key');                // a click on the element of that id
+//   await engine.click('key');                // a click on the element of that id (an item of the
+//                                             //   page's menu: the menu opened first, as a user does)
 //   await engine.chooseFile('data-file', path); // a file chosen in the file input of that id
+//   await engine.back(); await engine.forward(); // the browser's own Back and Forward
 //   await engine.pixels();                    // the canvas: { width, height, data } (RGBA)
 //   await engine.screenLines();               // the screen's text, in lines
 //   await engine.exitStatus();                // the run's exit status, null while it runs
@@ -147,6 +149,9 @@ const inPage = {
     return box.width > 0 && box.height > 0 && getComputedStyle(element).visibility !== 'hidden';
   },
   text: (id) => document.getElementById(id).textContent,
+  // Whether the element of that id is an item of the page's menu while the menu is closed: a user
+  // opens the menu first.
+  inClosedMenu: (id) => !!document.getElementById(id)?.closest('#menu[hidden]'),
   viewport: () => ({ width: window.innerWidth, height: window.innerHeight }),
   // A recorder of the page's errors, for an engine whose driver does not report them: uncaught
   // errors, unhandled rejections and console.error, kept in the page.
@@ -236,6 +241,9 @@ async function startPuppeteer(name) {
         'browser.download.always_ask_before_handling_new_types': false,
         'browser.download.start_downloads_in_tmp_dir': false,
         'browser.download.alwaysOpenPanel': false,
+        // Back and Forward load a page afresh: puppeteer loses a page that Firefox restores from
+        // its back-forward cache, and waits for it in vain.
+        'browser.sessionhistory.max_total_viewers': 0,
       },
     });
   }
@@ -272,15 +280,24 @@ async function startPuppeteer(name) {
       requests = [];
       opened = target(program);
       await page.goto(opened, { waitUntil: 'load' });
+      // The page in the window in front, as a student opens it: headless Chromium gives a page
+      // opened after another the window's focus only once it has had a key or a click, and
+      // shows no focus on it until then.
+      if (name === 'chromium') await page.bringToFront();
     },
     call: (fn, ...args) => page.evaluate(fn, ...args),
+    back: () => page.goBack({ waitUntil: 'load' }),
+    forward: () => page.goForward({ waitUntil: 'load' }),
     async press(keys) {
       const { modifiers, key } = chord(keys);
       for (const modifier of modifiers) await page.keyboard.down(modifier);
       await page.keyboard.press(key);
       for (const modifier of modifiers.reverse()) await page.keyboard.up(modifier);
     },
-    click: (id) => page.click(`#${id}`),
+    async click(id) {
+      if (await page.evaluate(inPage.inClosedMenu, id)) await page.click('#menu-toggle');
+      await page.click(`#${id}`);
+    },
     chooseFile: async (id, path) => (await page.$(`#${id}`)).uploadFile(path),
     async download(action) {
       await action();
@@ -291,7 +308,10 @@ async function startPuppeteer(name) {
       size = { ...size, width, height };
       await page.setViewport(size);
     },
-    tap: (id) => page.tap(`#${id}`),
+    async tap(id) {
+      if (await page.evaluate(inPage.inClosedMenu, id)) await page.tap('#menu-toggle');
+      await page.tap(`#${id}`);
+    },
     // Each node that is not ignored: its role, name, the text of its static text below it, and
     // its live region's politeness.
     async accessibilityTree() {
@@ -447,6 +467,8 @@ async function startWebKit() {
         await call(inPage.recordErrors);
       },
       call,
+      back: () => command('POST', '/back', {}),
+      forward: () => command('POST', '/forward', {}),
       async press(keys) {
         const { modifiers, key } = chord(keys);
         const values = [...modifiers, key].map((k) => webdriverKeys[k] ?? k);
@@ -459,6 +481,7 @@ async function startWebKit() {
       },
       // WebKitWebDriver scrolls the page to an element, but not a scrolling box within it.
       async click(id) {
+        if (await call(inPage.inClosedMenu, id)) await engine.click('menu-toggle');
         await call((i) => document.getElementById(i)?.scrollIntoView({ block: 'nearest' }), id);
         return command('POST', `/element/${await element(id)}/click`, {});
       },

@@ -121,7 +121,7 @@ async function renderedTrace(samples) {
   let context = window.lastAudio;
   if (samples) {
     context = new OfflineAudioContext(1, 44100 * 4, 44100);
-    PictureSound.play(context, samples);
+    window.program.playSamples(context, samples);
   }
   const data = (await context.startRendering()).getChannelData(0);
   const rate = context.sampleRate;
@@ -206,7 +206,9 @@ for (const engineName of chosenEngines()) {
         }
         assert.equal(await engine.untilWaiting(), false, `${engineName}, ${name}: ended after key ${waits}`);
         const state = await assertEnded(`${engineName}, ${name}, the end`);
-        assert.equal(state.screen, false, `${engineName}, ${name}: the window closed at the end`);
+        assert.equal(state.screen, true, `${engineName}, ${name}: the last picture stays at the end`);
+        assertPicture(await engine.pixels(), name, waits, `${engineName}, ${name}, the end: the last picture`);
+        assert.equal(await engine.text('step'), 'Vége');
 
         await engine.click('restart');
         assert.equal(await engine.untilWaiting(), true, `${engineName}, ${name}, restarted: the program waits`);
@@ -337,6 +339,11 @@ for (const engineName of chosenEngines()) {
       }
       assert.equal(await engine.untilWaiting(), false);
       assert.deepEqual(await engine.call(() => window.heard), expectedNews, `${engineName}: each panel added heard once, in order`);
+      // The end keeps the last picture, whose last panel can still be heard.
+      const last = plotStages.at(-1);
+      assert.equal(await engine.call(() => document.getElementById('listen').disabled), false, `${engineName}: the end's curve can be heard`);
+      await engine.click('listen');
+      assertTrace(await engine.call(renderedTrace), last.y, last.range, `${engineName}, the last panel's trace at the end`);
       // Samples outside the range: a click each, the rest still in order of pitch.
       const y = [0, 2, -1, 0.5, 5, 1, 0.25, -0.5];
       assertTrace(await engine.call(renderedTrace, { y, lowest: 0, highest: 1 }), y, [0, 1], `${engineName}, samples outside the range`);

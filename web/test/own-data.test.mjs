@@ -178,6 +178,29 @@ for (const engineName of chosenEngines()) {
       assert.deepEqual(await shown(), firstLines('1 0 | 5\n0 2 | 6\n').slice(0, 4));
     });
 
+    test('typed data are kept in this browser until run; the heading follows the data run; a link copied from a file says where it works', async () => {
+      const four = '1 0 0 0 | 1\n0 2 0 0 | 2\n0 0 3 0 | 3\n0 0 0 4 | 4\n';
+      await openFresh(pageUrl('elimtrace'));
+      await engine.click('data-toggle');
+      await engine.press('Control+a');
+      await engine.type('4 | 2');
+      await openFresh(pageUrl('elimtrace')); // the tab closed and opened again
+      assert.equal((await engine.call(panel)).data, '4 | 2', 'kept while not run');
+      await runOn(four);
+      assert.equal(await engine.untilWaiting(), true);
+      const heading = 'elimtrace: Saját 4 × 4-es lineáris egyenletrendszer Gauss–Jordan-eliminációja lépésről lépésre.';
+      assert.deepEqual(await engine.call(() => [document.getElementById('title').textContent, document.title]), [heading, heading]);
+      await openFresh(pageUrl('elimtrace'));
+      assert.equal((await engine.call(panel)).data.startsWith('#'), true, 'run, and no longer kept: the example again');
+      await engine.click('data-toggle');
+      await engine.click('copy-link');
+      for (let tries = 0; !(await engine.text('data-note')); ++tries) {
+        assert.ok(tries < 100, 'the note');
+        await new Promise((resolve) => { setTimeout(resolve, 20); });
+      }
+      assert.match(await engine.text('data-note'), /fájlból van megnyitva: a hivatkozás csak ezen az eszközön, ugyanezzel a fájllal működik/);
+    });
+
     test('a file opened from the device runs as the Linux program runs it: Notepad\'s byte-order mark and line ends, and bytes that are no UTF-8', async () => {
       await engine.open('fitsilent');
       await engine.untilWaiting();
@@ -203,7 +226,7 @@ for (const engineName of chosenEngines()) {
     const bad = [
       ['elimtrace', '', 'üres adat'],
       ['elimtrace', '# csak megjegyzés\n\n', 'üres adat'],
-      ['elimtrace', '1 2 | 3\n4 | 5\n', 'eltér'],
+      ['elimtrace', '1 2 | 3\n4 | 5\n', 'kevés együttható'],
       ['elimtrace', '1 2x | 3\n', 'nem szám'],
       ['elimtrace', '1 --1 | 3\n', 'nem szám'],
       ['elimtrace', '1 1..2 | 3\n', 'nem szám'],
@@ -211,7 +234,8 @@ for (const engineName of chosenEngines()) {
       ['elimtrace', '1e400 | 3\n', 'túl nagy szám'],
       ['elimtrace', 'nan | 3\n', 'nem szám'],
       ['elimtrace', '1 | inf\n', 'nem szám'],
-      ['elimtrace', `${Array.from({ length: 13 }, () => `${'1 '.repeat(13)}| 1`).join('\n')}\n`, 'túl sok egyenlet'],
+      ['elimtrace', `${Array.from({ length: 13 }, () => `${'1 '.repeat(13)}| 1`).join('\n')}\n`, 'túl sok ismeretlen'],
+      ['elimtrace', '1 2 | 3\n4 5 | 6\n7 8 | 9\n', 'túl sok egyenlet'],
       ['elimtrace', `${'1 '.repeat(600)}| 1\n`, 'túl hosszú sor'],
       ['elimtrace', '1 \u0001 | 3\n', 'bináris adat'],
       ['fittrace', '0 1\n1 4\n', 'kevés pont'],
@@ -295,8 +319,8 @@ describe('own data on a phone, with a screen reader, without a request (Chromium
       return {
         viewport: { left: 0, top: 0, right: document.documentElement.clientWidth, bottom: document.documentElement.clientHeight },
         width: document.documentElement.scrollWidth,
-        controls: [...document.querySelectorAll('#own-data button, #data-file-label, #data-link, #data, #bar button:not([hidden])')]
-          .map((e) => ({ id: e.id, ...box(e) })),
+        controls: [...document.querySelectorAll('#own-data button, #data-file-label, #data-link, #data, #bar button')]
+          .filter((e) => e.checkVisibility()).map((e) => ({ id: e.id, ...box(e) })),
         fontSize: parseFloat(getComputedStyle(document.getElementById('data')).fontSize),
       };
     });
@@ -306,6 +330,23 @@ describe('own data on a phone, with a screen reader, without a request (Chromium
       assert.ok(control.width >= 44 && control.height >= 44, `${control.id}: 44 × 44 px at least: ${JSON.stringify(control)}`);
       assert.ok(within(control, boxes.viewport), `${control.id}: on the page: ${JSON.stringify(control)}`);
     }
+    // An on-screen keyboard that covers the lower 380 px of the page (as a phone's does, over the
+    // page, where the browser keeps the page's size): the sheet sits on what is left, its run
+    // button in view there; the keyboard gone, the sheet back at the bottom.
+    const keyboard = (covered) => engine.call((c) => {
+      const view = window.visualViewport;
+      Object.defineProperty(view, 'height', { configurable: true, get: () => window.innerHeight - c });
+      view.dispatchEvent(new Event('resize'));
+      const run = document.getElementById('use-data').getBoundingClientRect();
+      const sheet = document.getElementById('own-data').getBoundingClientRect();
+      return { run: run.toJSON(), sheet: sheet.toJSON(), seen: view.height };
+    }, covered);
+    const typing = await keyboard(380);
+    assert.ok(typing.sheet.bottom <= typing.seen + 0.5 && typing.run.bottom <= typing.seen + 0.5 && typing.run.top >= 0,
+      `the run button above the keyboard: ${JSON.stringify(typing)}`);
+    const done = await keyboard(0);
+    assert.ok(Math.abs(done.sheet.bottom - boxes.viewport.bottom) < 0.5, `the sheet at the bottom again: ${JSON.stringify(done)}`);
+
     await engine.call(axeSource);
     const axe = () => engine.call(async () => {
       const result = await window.axe.run(document, { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } });

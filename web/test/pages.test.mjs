@@ -6,7 +6,9 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { start } from './engines.mjs';
-import { assertPicture } from './support.mjs';
+import { assertPicture, expectedScale } from './support.mjs';
+import * as PictureWords from '../page/picture-words.js';
+import { adjective, article, decimal, stepWords } from '../page/words.js';
 import { namesOf } from '../programs.mjs';
 
 let engine;
@@ -117,8 +119,7 @@ describe('the page around the program', () => {
     assertPicture(await engine.pixels(), name, 3, `${name}, wait 3`);
   });
 
-  test('the picture in words: an own function as written, numbers as Hungarian writes them, the samples outside the range by their x', async () => {
-    await open('quadplot');
+  test('the picture in words: an own function as written, numbers as Hungarian writes them, the samples outside the range by their x', () => {
     const parabola = { x: [-2, -1.5, -1, -0.5, 0, 0.5, 1, 1.5, 2], range: [-1, 2] };
     parabola.y = parabola.x.map((x) => x * x - 1);
     const narrow = { x: Array.from({ length: 21 }, (_, k) => k / 2 - 5), range: [-0.5, 0.25] };
@@ -128,17 +129,15 @@ describe('the page around the program', () => {
     const articles = [['szinuszfüggvény', 'a'], ['x^2 - 1 függvény', 'az'], ['sin(x) függvény', 'a'], ['exp(x) függvény', 'az'],
       ['1/x függvény', 'az'], ['10*x függvény', 'a'], ['1000*x függvény', 'az'], ['5*x függvény', 'az'], ['2*x függvény', 'a'],
       ['(x + 1)^2 függvény', 'az'], ['ln(x) függvény', 'az'], ['log10(x) függvény', 'a'], ['abs(x) függvény', 'az'], ['pi*x függvény', 'a']];
-    const words = await engine.call((parabola, narrow, numbers, articles) => {
-      const table = (t) => ({ x: t.x, y: t.y, lowest: t.range[0], highest: t.range[1] });
-      const own = { name: 'x^2 - 1 függvény', title: 'Parabola', panels: 4, from: -2, to: 2, step: 0.5, ...table(parabola) };
-      return {
-        picture: PictureWords.picture('quadplot', [, { ...own, panel: 1, shows: 'points' }, { ...own, panel: 2, shows: 'polyline' }]),
-        added: PictureWords.added({ ...own, panel: 2, shows: 'polyline' }),
-        narrow: PictureWords.outside(table(narrow)),
-        numbers: numbers.map(([n]) => PictureWords.number(n)),
-        articles: articles.map(([w]) => PictureWords.article(w)),
-      };
-    }, parabola, narrow, numbers, articles);
+    const table = (t) => ({ x: t.x, y: t.y, lowest: t.range[0], highest: t.range[1] });
+    const own = { name: 'x^2 - 1 függvény', title: 'Parabola', panels: 4, from: -2, to: 2, step: 0.5, ...table(parabola) };
+    const words = {
+      picture: PictureWords.picture('quadplot', [, { ...own, panel: 1, shows: 'points' }, { ...own, panel: 2, shows: 'polyline' }]),
+      added: PictureWords.added({ ...own, panel: 2, shows: 'polyline' }),
+      narrow: PictureWords.outside(table(narrow)),
+      numbers: numbers.map(([n]) => decimal(n)),
+      articles: articles.map(([w]) => article(w)),
+    };
     // The samples outside, worked out here: x = ±2 give 3, above the range.
     const outside = (t) => t.x.filter((_, i) => t.y[i] < t.range[0] || t.y[i] > t.range[1])
       .map((x) => ({ x, above: t.y[t.x.indexOf(x)] > t.range[1] }));
@@ -158,6 +157,20 @@ describe('the page around the program', () => {
     assert.deepEqual(words.articles, articles.map(([w, a]) => `${a} ${w}`));
   });
 
+  test('numbers as they are read: "a" or "az", the ending after a count, the adjective, the step', () => {
+    // The count, the step words of step 1, and the adjective.
+    const table = [
+      [1, 'az 1-ből', '1-es'], [2, 'a 2-ből', '2-es'], [3, 'a 3-ból', '3-as'], [4, 'a 4-ből', '4-es'], [5, 'az 5-ből', '5-ös'],
+      [6, 'a 6-ból', '6-os'], [7, 'a 7-ből', '7-es'], [8, 'a 8-ból', '8-as'], [9, 'a 9-ből', '9-es'], [10, 'a 10-ből', '10-es'],
+      [12, 'a 12-ből', '12-es'], [16, 'a 16-ból', '16-os'], [17, 'a 17-ből', '17-es'], [20, 'a 20-ból', '20-as'],
+      [40, 'a 40-ből', '40-es'], [50, 'az 50-ből', '50-es'], [55, 'az 55-ből', '55-ös'], [100, 'a 100-ból', '100-as'],
+      [1000, 'az 1000-ből', '1000-es'], [1500, 'az 1500-ból', '1500-as'], [5000, 'az 5000-ből', '5000-es'],
+      [10000, 'a 10000-ből', '10000-es'], [1000000, 'az 1000000-ból', '1000000-as'],
+    ];
+    assert.deepEqual(table.map(([n]) => [n, stepWords(1, n).replace(/^1\. lépés /, ''), adjective(n)]), table);
+    assert.equal(stepWords(4), '4. lépés', 'the count not yet known');
+  });
+
   test('quadsketch, which draws the axes alone, says so, and has no curve to play', async () => {
     await open('quadsketch');
     const seen = await engine.call(() => ({
@@ -171,7 +184,7 @@ describe('the page around the program', () => {
     assert.equal(seen.listen, true, 'the button is disabled');
   });
 
-  test('resized during a wait, the canvas fills the page at a whole scale, centred, and shows the same picture', async () => {
+  test('resized during a wait, the canvas fills the page at a whole scale (a projector\'s window: the whole height), centred, and shows the same picture', async () => {
     const [name] = namesOf('graphics');
     await open(name);
     assert.match((await engine.screenLines()).join(' '), new RegExp(`^${name} képe`), 'a picture page\'s lines: its text alternative');
@@ -183,12 +196,16 @@ describe('the page around the program', () => {
         height: box.height, left: box.left - stage.left, right: stage.right - box.right, stageWidth: stage.width,
         stageHeight: stage.height });
     }))));
+    // The last is a projector's window: the picture fills the height, whole or not.
     for (const [width, height] of [[760, 680], [1400, 1100], [2000, 1600]]) {
       await engine.setSize(width, height);
       const l = await layout();
-      const expected = Math.max(1, Math.floor(Math.min(l.stageWidth / l.picture[0], l.stageHeight / l.picture[1])));
-      assert.equal(l.scale, expected, JSON.stringify({ width, height, l }));
-      assert.deepEqual([l.width, l.height], l.picture.map((side) => side * expected));
+      const room = { width: l.stageWidth - 12, height: l.stageHeight - 12 };
+      const expected = expectedScale({ room, picture: l.picture, ratio: 1, fills: width >= 1600 });
+      assert.ok(Math.abs(l.scale - expected) < 1e-6, JSON.stringify({ width, height, expected, l }));
+      assert.ok(Math.abs(l.width - l.picture[0] * expected) < 0.05 && Math.abs(l.height - l.picture[1] * expected) < 0.05, JSON.stringify(l));
+      if (width < 1600) assert.ok(Number.isInteger(expected), 'a whole scale');
+      else assert.ok(l.height >= l.stageHeight - 13, 'the whole height');
       assert.ok(Math.abs(l.left - l.right) <= 1, 'centred');
       assertPicture(await engine.pixels(), name, 1, `${name}, resized to ${width} × ${height} during the wait`);
     }

@@ -7,10 +7,12 @@
 //   the API through scorm-again's SCORM 1.2 run-time (as platforms do, in a window above the
 //   page's frame: the parent, or the parent's parent; or in the window that opened the page's
 //   window), recording every call and the run-time's last error after it: each page finds the
-//   API, initialises and says "incomplete" when it opens, "completed" only once its run has
-//   ended, by keys or by the step control that goes to the end (and keeps it over a step back
-//   and a restart), and commits and finishes when it is left; the run-time refuses none of its
-//   calls.
+//   API, initialises and says "incomplete" when it opens, "completed" only once every step of its
+//   run has been shown (not by the step control that jumps to the end), keeps it over a step back
+//   and a restart, gives the step as the lesson's location and the data as its suspend data,
+//   "suspend" as its exit until completed, and commits and finishes when it is left; a second
+//   launch resumes at the data and the step; its link never takes the platform's frame; the
+//   run-time refuses none of its calls.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
@@ -45,11 +47,12 @@ after(() => {
 
 // The platform's page: scorm-again's run-time as window.API, each call recorded with its result
 // and the last error after it, and the activity in a frame, DEPTH frames below.
-const platformPage = (page, depth) => `<!doctype html>
+const platformPage = (page, depth, kept) => `<!doctype html>
 <html lang="hu"><head><meta charset="utf-8"><title>platform</title>
 <script src="/scorm12.js"></script>
 <script>
 const runtime = new Scorm12API({ autocommit: false, logLevel: 5 });
+${kept ? `runtime.loadFromJSON(${kept});` : ''}
 window.calls = [];
 window.API = {};
 for (const name of ['LMSInitialize', 'LMSFinish', 'LMSGetValue', 'LMSSetValue', 'LMSCommit',
@@ -87,7 +90,7 @@ before(async () => {
     const depth = Number(url.searchParams.get('depth') ?? 1);
     const send = (type, body) => response.writeHead(200, { 'content-type': type }).end(body);
     const packaged = /^\/package\/([a-z_]+\.(?:html|xml))$/.exec(url.pathname);
-    if (url.pathname === '/platform') send(types['.html'], platformPage(page, depth));
+    if (url.pathname === '/platform') send(types['.html'], platformPage(page, depth, url.searchParams.get('kept')));
     else if (url.pathname === '/frame') send(types['.html'], framePage(page, depth));
     else if (url.pathname === '/scorm12.js') send(types['.js'], readFileSync(runtime));
     else if (packaged && readdirSync(scorm).includes(packaged[1])) {
@@ -207,6 +210,23 @@ const inPlatform = {
     for (let i = 0; i < 400 && !done(); i += 1) await new Promise((r) => setTimeout(r, 25));
     return done();
   },
+  // Runs the page's program on own data from its sheet, and waits until it waits.
+  runOn: async (text) => {
+    const frame = window.activity();
+    for (let i = 0; i < 400 && !(frame.program && frame.program.waiting()); i += 1) await new Promise((r) => setTimeout(r, 25));
+    frame.document.getElementById('data').value = text;
+    frame.document.getElementById('use-data').click();
+    const named = `adat=${encodeURIComponent(text)}`;
+    for (let i = 0; i < 400 && !(frame.program.waiting() && frame.location.hash.startsWith(`#${named}`)); i += 1) await new Promise((r) => setTimeout(r, 25));
+    return frame.program.waiting();
+  },
+  // What the page shows: its step, its data's field, its note, the link's target.
+  page: () => {
+    const frame = window.activity();
+    return { step: frame.program?.step(), data: frame.document.getElementById('data').value, hash: frame.location.hash,
+      note: frame.document.getElementById('platform-note').hidden ? null : frame.document.getElementById('platform-note').textContent,
+      home: frame.document.getElementById('home').target };
+  },
   // Leaves the page, as the platform does when the student goes on: the frame is navigated away,
   // or the window closed.
   leave: async () => {
@@ -215,12 +235,14 @@ const inPlatform = {
     for (let i = 0; i < 400 && !window.calls.some((c) => c.name === 'LMSFinish'); i += 1) {
       await new Promise((r) => setTimeout(r, 25));
     }
-    return { calls: window.calls, status: window.runtime.cmi.core.lesson_status };
+    const { core } = window.runtime.cmi;
+    const exits = window.calls.filter((c) => c.name === 'LMSSetValue' && c.args[0] === 'cmi.core.exit'); // a write-only element
+    return { calls: window.calls, status: core.lesson_status, location: core.lesson_location, exit: exits.at(-1)?.args[1], kept: window.runtime.cmi.suspend_data };
   },
 };
 
-const statusCalls = (calls) => calls.filter((c) => c.name === 'LMSSetValue' && c.args[0] === 'cmi.core.lesson_status')
-  .map((c) => c.args[1]);
+const setCalls = (calls, element) => calls.filter((c) => c.name === 'LMSSetValue' && c.args[0] === element).map((c) => c.args[1]);
+const statusCalls = (calls) => setCalls(calls, 'cmi.core.lesson_status');
 
 for (const engineName of chosenEngines()) {
   describe(`the SCORM package's pages in ${engineName}`, () => {
@@ -241,12 +263,17 @@ for (const engineName of chosenEngines()) {
         assert.equal(run.presses, keyCounts[name]);
         assert.deepEqual(run.opened[0], { name: 'LMSInitialize', args: [''], result: 'true', error: '0' }, 'the first call');
         assert.deepEqual(statusCalls(run.opened), ['incomplete'], 'what it says while the program runs');
+        assert.deepEqual(setCalls(run.opened, 'cmi.core.exit'), ['suspend'], 'a way out that keeps the data, until completed');
+        assert.equal(await engine.call(() => window.activity().document.getElementById('home').target), '_blank', 'its link opens a window of its own');
         if (name === 'elimtrace') {
           assert.equal(await engine.call(inPlatform.control, 'step-back'), true, 'a step back waits');
           assert.equal(await engine.call(inPlatform.control, 'restart'), true, 'the restarted run waits');
         }
         const { calls, status } = await engine.call(inPlatform.leave);
         assert.deepEqual(statusCalls(calls), ['incomplete', 'completed'], 'the status: completed once, at the end, kept over a step back and a restart');
+        assert.deepEqual(setCalls(calls, 'cmi.core.exit'), ['suspend', ''], 'completed: a normal way out');
+        assert.deepEqual(setCalls(calls, 'cmi.core.lesson_location').slice(0, keyCounts[name] + 1),
+          Array.from({ length: keyCounts[name] + 1 }, (_, i) => String(i + 1)), 'each step as the location');
         assert.deepEqual(calls.map((c) => c.name).filter((n) => n === 'LMSInitialize' || n === 'LMSFinish'), ['LMSInitialize', 'LMSFinish']);
         assert.deepEqual(calls.slice(-2).map((c) => c.name), ['LMSCommit', 'LMSFinish'], 'committed, then finished, when left');
         assert.ok(calls.some((c) => c.name === 'LMSSetValue' && c.args[0] === 'cmi.core.session_time'), 'the session time');
@@ -256,13 +283,42 @@ for (const engineName of chosenEngines()) {
       });
     }
 
-    test('a page taken to its end by the step control reports its end', async () => {
+    test('a page taken to its end by the step control is not completed; once every step has been shown, it is', async () => {
       await engine.open(`${origin}/platform?page=fittrace&depth=1`);
       assert.equal(await engine.call(inPlatform.control, 'step-end', true), true, 'the run has ended');
+      assert.equal(await engine.call(inPlatform.control, 'step-first'), true);
+      const middle = await engine.call(() => window.calls.slice());
+      assert.deepEqual(statusCalls(middle), ['incomplete'], 'the end alone is not every step');
+      const run = await engine.call(inPlatform.runToEnd);
+      assert.equal(run.presses, keyCounts.fittrace);
       const { calls, status } = await engine.call(inPlatform.leave);
       assert.deepEqual(statusCalls(calls), ['incomplete', 'completed']);
       assert.deepEqual(calls.filter((c) => c.error !== '0' || c.result === 'false'), [], 'calls the run-time refused');
       assert.equal(status, 'completed');
+    });
+
+    test('a second launch resumes at the data and the step where the student left; data too long to keep run, and the page says so', async () => {
+      const system = '4 | 2\n';
+      await engine.open(`${origin}/platform?page=elimtrace&depth=1`);
+      assert.equal(await engine.call(inPlatform.runOn, system), true);
+      for (let press = 0; press < 2; press += 1) assert.equal(await engine.call(inPlatform.control, 'key'), true);
+      assert.equal((await engine.call(inPlatform.page)).step, 3);
+      const left = await engine.call(inPlatform.leave);
+      assert.deepEqual([left.status, left.location, left.exit, left.kept], ['incomplete', '3', 'suspend', `adat=${encodeURIComponent(system)}`]);
+
+      const kept = JSON.stringify({ core: { entry: 'resume', lesson_status: 'incomplete', lesson_location: left.location }, suspend_data: left.kept });
+      await engine.open(`${origin}/platform?page=elimtrace&depth=1&kept=${encodeURIComponent(kept)}`);
+      assert.equal(await engine.call(inPlatform.control, 'key'), true, 'it waits');
+      const resumed = await engine.call(inPlatform.page);
+      assert.deepEqual([resumed.step, resumed.data], [4, system], 'at the step after the one it resumed at, on the data kept');
+
+      const long = `${'# egy hosszú megjegyzés sora\n'.repeat(200)}1 | 1\n`;
+      assert.equal(await engine.call(inPlatform.runOn, long), true);
+      const told = await engine.call(inPlatform.page);
+      assert.match(told.note ?? '', /túl hosszúak/);
+      const { calls, kept: after } = await engine.call(inPlatform.leave);
+      assert.equal(after, '', 'not kept');
+      assert.deepEqual(calls.filter((c) => c.error !== '0' || c.result === 'false'), [], 'calls the run-time refused');
     });
   });
 }

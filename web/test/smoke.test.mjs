@@ -1,15 +1,18 @@
 // A quick look at a built site wherever it lies, e.g. the web zip unpacked
-// (WEB_SITE=FOLDER node --test test/smoke.test.mjs): the index lists every listed program's page and names this
-// version and the licence, and each page, opened from file://, runs to its end by keys with exit
+// (WEB_SITE=FOLDER node --test test/smoke.test.mjs): the index lists the pages and names this
+// version and the licence, each page weighs within its budget (gzip -9: a console page 60 KB, a
+// picture page 70 KB), and each page, opened from file://, runs to its end by keys with exit
 // status 0, no page error and no request beyond its own file.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
+import { gzipSync } from 'node:zlib';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { start } from './engines.mjs';
-import { indexUrl, keyCounts } from './support.mjs';
+import { indexUrl, keyCounts, site } from './support.mjs';
 import { programs } from '../programs.mjs';
 
 const version = execFileSync(join(dirname(fileURLToPath(import.meta.url)), '../../scripts/version'), { encoding: 'utf8' }).trim();
@@ -27,6 +30,14 @@ test('the index page links every listed program and names the version and the MI
   const footer = await engine.call(() => document.querySelector('footer').textContent);
   assert.ok(footer.includes(`numteach ${version} `) && footer.includes('MIT-licenc'), footer);
   assert.deepEqual([await engine.errors(), await engine.requests()], [[], []]);
+});
+
+test('each page weighs within its budget, gzip -9: a console page 60 KB, a picture page 70 KB', () => {
+  for (const { name, kind } of programs) {
+    const weight = gzipSync(readFileSync(join(site, `${name}.html`)), { level: 9 }).length;
+    const budget = (kind === 'console' ? 60 : 70) * 1024;
+    assert.ok(weight <= budget, `${name}.html: ${weight} bytes, over ${budget}`);
+  }
 });
 
 for (const { name } of programs) {

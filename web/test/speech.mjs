@@ -138,6 +138,8 @@ async function startBrowser(name, env, folder) {
   }
   return puppeteer.launch({
     ...common, browser: 'firefox', protocol: 'webDriverBiDi', args: ['--width=1280', '--height=1000'],
+    // Back and Forward load a page afresh: the driver loses one restored from Firefox's cache.
+    extraPrefsFirefox: { 'browser.sessionhistory.max_total_viewers': 0 },
   });
 }
 

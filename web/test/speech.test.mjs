@@ -1,8 +1,9 @@
 // The pages heard with a real screen reader, Orca, in Firefox and in Chromium (speech.mjs): what a
 // blind student hears on opening a page, reading the output line by line and with "read all", at
-// each wait, reading the status again, and with the browser's own keys. Orca speaks each line as
-// the page shows it, the label or the help never in its place; at a wait only what the program
-// wrote or drew since the last one, then the wait; the picture in words, once.
+// each wait, reading the status again, and with the browser's own keys (Alt+Left leaves the page
+// from any step). Orca speaks each line as the page shows it, the label or the help never in its
+// place; at a wait only what the program wrote or drew since the last one, then the wait; the
+// picture in words, once.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -68,12 +69,12 @@ for (const engineName of chosenEngines().filter((name) => listenedEngines.includ
       });
     }
 
-    test('elimtrace: on opening, the heading, then the output once, then the wait; each key only the new lines, then the wait', async () => {
+    test('elimtrace: on opening, the heading, then the output once (in Chromium too), then the wait; each key only the new lines, then the wait', async () => {
       const opening = await listener.open('elimtrace');
       const title = await heading();
       assert.ok(times(opening, title) >= 1, `the heading; heard: ${JSON.stringify(opening)}`);
       let before = await screenLines();
-      assert.ok(times(opening, before[0]) <= 1, `the output at most once; heard: ${JSON.stringify(opening)}`);
+      assert.equal(times(opening, before[0]), 1, `the output once; heard: ${JSON.stringify(opening)}`);
       for (let wait = 2; wait <= 6; ++wait) {
         const heard = await listener.hear(['Return']);
         assert.equal(await listener.engine.untilWaiting(), true);
@@ -106,21 +107,33 @@ for (const engineName of chosenEngines().filter((name) => listenedEngines.includ
       }
     });
 
-    test('quadplot: Alt+Left goes back a step and F5 reloads the page: the browser\'s keys never reach the program', async () => {
+    // The address once the browser has gone there (a page being left answers no call).
+    const arrived = async (check) => {
+      for (let tries = 0; tries < 200; ++tries) {
+        const href = await page(() => (document.readyState === 'complete' ? location.href : '')).catch(() => '');
+        if (href && check(href)) return href;
+        await new Promise((resolve) => { setTimeout(resolve, 50); });
+      }
+      throw new Error('the browser did not get there');
+    };
+
+    test('quadplot: Alt+Left leaves the page from its third step, Alt+Right comes back there, and F5 reloads it there: the browser\'s keys never reach the program', async () => {
       await listener.open('quadplot');
       await listener.hear(['Return', 'Return']);
       assert.equal(await listener.engine.untilWaiting(), true);
       assert.equal(await page(() => window.program.step()), 3);
-      const back = await listener.hear(['alt+Left']);
+      const left = await listener.hear(['alt+Left']);
+      assert.equal(await arrived((href) => !href.includes('quadplot')), 'about:blank', `left the page; heard: ${JSON.stringify(left)}`);
+      const back = await listener.hear(['alt+Right']);
+      assert.match(await arrived((href) => href.includes('quadplot')), /quadplot\.html#lepes=3$/);
       assert.equal(await listener.engine.untilWaiting(), true);
-      assert.equal(await page(() => window.program.step()), 2, `back one step; heard: ${JSON.stringify(back)}`);
-      assert.ok(back.includes(waitNotice(2)), `the step gone back to is told; heard: ${JSON.stringify(back)}`);
+      assert.equal(await page(() => window.program.step()), 3, `back at its step; heard: ${JSON.stringify(back)}`);
       await page(() => { window.beforeReload = true; });
       const reloaded = await listener.hear(['F5']);
       assert.equal(await listener.engine.untilWaiting(), true);
       assert.equal(await page(() => window.beforeReload), undefined, `a new page; heard: ${JSON.stringify(reloaded)}`);
-      assert.equal(await page(() => window.program.step()), 2, 'at the step its address names');
-      assert.equal(await status(), waitNotice(2));
+      assert.equal(await page(() => window.program.step()), 3, 'at the step its address names');
+      assert.equal(await status(), waitNotice(3));
     });
   });
 }

@@ -1,7 +1,7 @@
 // The steps of a run on the pages, in each browser engine (WEB_ENGINES): going to the first
 // wait, one back, one forward and to the end shows exactly what the program showed there (the
 // expected transcripts and the golden screens), at once and without an empty frame; the address
-// names the step, a link opens the page at it, and the browser's back and forward follow.
+// names the step and a link opens the page at it, while the browser's Back leaves the page.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -81,28 +81,25 @@ for (const engineName of chosenEngines()) {
       await engine.untilWaiting();
       await shows(1);
       assert.equal((await engine.call(where)).hash, '');
-
-      // The browser's back and forward go through the steps shown: … 4, 7, 1.
-      const travel = async (direction) => {
-        await engine.call((d) => new Promise((resolve) => {
-          window.addEventListener('popstate', () => setTimeout(resolve, 20), { once: true });
-          history.go(d);
-        }), direction);
-        await engine.untilWaiting();
-      };
-      await travel(-1);
-      await shows(7);
-      await travel(-1);
-      await shows(4);
-      await travel(1);
-      await shows(7);
-
       await fresh(`${pageUrl('elimtrace')}#lepes=5`);
+      const opened = await engine.call(() => history.length);
       await shows(5);
       await engine.press('x');
       await engine.untilWaiting();
       await shows(6);
       assert.deepEqual(await engine.errors(), []);
+      await engine.click('step-end');
+      await engine.untilWaiting();
+
+      // The steps replaced the address: the page is one entry of the history, Back leaves it from
+      // any step, and Forward comes back to the step last shown.
+      assert.equal(await engine.call(() => history.length), opened, 'no entry added by a step');
+      await engine.back();
+      assert.equal(await engine.call(() => location.href), 'about:blank');
+      await engine.forward();
+      assert.match(await engine.call(() => location.href), /elimtrace\.html#lepes=7$/);
+      assert.equal(await engine.untilWaiting(), false);
+      await shows(7);
     });
 
     test('quadplot: a link to a step shows its picture; back and first too, without a blank frame', async () => {

@@ -9,7 +9,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 
 import { start } from './engines.mjs';
 import {
-  decodePng, devices, expectedTranscript, indexUrl, keyCounts, pageUrl, screenLinesOf, unreachableColumns, within,
+  apart, decodePng, devices, expectedScale, expectedTranscript, indexUrl, keyCounts, pageUrl, screenLinesOf, unreachableColumns, within,
 } from './support.mjs';
 import { isGraphics as graphics, namesOf, programs as programList } from '../programs.mjs';
 
@@ -48,7 +48,8 @@ function layout() {
       stage: { ...box(stage), padding },
       bar: box(document.getElementById('bar')),
       buttons: [...document.querySelectorAll('button')].filter((b) => b.checkVisibility())
-        .map((b) => ({ id: b.id, program: b.parentElement.id === 'buttons', ...box(b) })),
+        .map((b) => ({ id: b.id, ...box(b) })),
+      steps: box(document.getElementById('steps')),
       fontSize: parseFloat(getComputedStyle(screen).fontSize),
       scale: Number(screen.dataset.scale),
       picture: [screen.width, screen.height],
@@ -73,43 +74,54 @@ describe('on every screen', () => {
         }
         if (graphics(name)) {
           assert.ok(within(l.screen, l.stage), `the picture within the page, never cut; ${where}`);
-          assert.ok(l.screen.bottom <= l.bar.top + 0.5, `the bar does not cover the picture; ${where}`);
+          assert.ok(apart(l.screen, l.bar), `the bar does not cover the picture; ${where}`);
           const room = { width: l.stage.width - 2 * l.stage.padding, height: l.stage.height - 2 * l.stage.padding };
-          const fits = Math.min(room.width / l.picture[0], room.height / l.picture[1]);
-          if (l.ratio >= 2 && Math.floor(fits * l.ratio) < 2 || Math.floor(fits * l.ratio) === 0) {
-            // Only one device pixel per picture pixel fits (or not even one): as large as it fits.
-            assert.ok(l.screen.width >= room.width - 1 || l.screen.height >= room.height - 1, `the picture fills its room; ${where}`);
-            assert.equal(l.smooth, Math.floor(fits * l.ratio) === 0, `smooth only when scaled down; ${where}`);
-          } else {
-            assert.equal(l.scale, Math.floor(fits * l.ratio), `the largest whole scale of device pixels; ${where}`);
-            assert.equal(l.smooth, false);
-          }
+          const expected = expectedScale({ room, picture: l.picture, ratio: l.ratio, fills: l.viewport.width >= 1600 });
+          assert.ok(Math.abs(l.scale - expected) < 1e-6, `the scale of the rule (${expected}); ${where}`);
+          assert.equal(l.smooth, expected < 1, `smooth only when scaled down; ${where}`);
         } else {
           assert.ok(l.fontSize >= 12, `the text is 12 px at least; ${where}`);
           assert.ok(within(l.screen, l.stage), `the text screen within the page; ${where}`);
-          assert.ok(l.screen.bottom <= l.bar.top + 0.5, `the bar does not cover the text; ${where}`);
+          assert.ok(apart(l.screen, l.bar), `the bar does not cover the text; ${where}`);
           assert.deepEqual(await engine.call(unreachableColumns), [], `every character within reach; ${where}`);
         }
       }
     });
   }
 
-  test('the large phone: the picture spans 95 % of the width in portrait, and the whole height left in landscape', async () => {
+  test('the large phone: the picture spans 95 % of the width in portrait, and 85 % of the height in landscape', async () => {
     for (const [device, check] of [['large phone', (l) => l.screen.width >= 0.95 * l.viewport.width],
-      ['large phone in landscape', (l) => l.screen.height >= l.stage.height - 2 * l.stage.padding - 1]]) {
+      ['large phone in landscape', (l) => l.screen.height >= 0.85 * l.viewport.height]]) {
       await openProgram(graphicsProgram, device);
       const l = await layout();
       assert.ok(check(l), `${device}: ${JSON.stringify(l)}`);
     }
   });
 
-  test('on a 360 px phone the program\'s buttons stay on one line, while running and at the end', async () => {
+  // The step bar: one row below the screen at 360 × 740, beside it at 740 × 360 (its controls,
+  // 44 px each, side by side in rows of their own there); the screen's room at least 70 % of
+  // the height in portrait, the picture at least 85 % of it in landscape; at the first wait and
+  // at the end.
+  test('a small phone: the screen first and largest, the step bar compact, its controls 44 px', async () => {
     for (const name of [graphicsProgram, 'elimtrace']) {
-      await openProgram(name, 'small phone');
-      for (let stage = 0; stage < 2; ++stage) {
-        const buttons = (await layout()).buttons.filter((b) => b.program); // the program's own: key, save, restart
-        assert.ok(buttons.length >= 2 && buttons.every((b) => Math.abs(b.top - buttons[0].top) < 1), `${name}: ${JSON.stringify(buttons)}`);
-        await engine.pressUntilEnd(() => engine.tap('key'));
+      for (const device of ['small phone', 'small phone in landscape']) {
+        await openProgram(name, device);
+        for (let stage = 0; stage < 2; ++stage) {
+          const l = await layout();
+          const where = `${name}, ${device}, ${stage ? 'the end' : 'the first wait'}: ${JSON.stringify(l)}`;
+          const bar = l.buttons.filter((b) => within(b, l.bar));
+          assert.deepEqual(bar.map((b) => b.id), stage ? ['step-first', 'step-back', 'restart', 'menu-toggle'] : ['step-first', 'step-back', 'key', 'step-end', 'menu-toggle'], where);
+          assert.ok(bar.every((b) => b.width >= 44 && b.height >= 44), where);
+          if (device === 'small phone') {
+            assert.ok(bar.every((b) => Math.abs(b.top - bar[0].top) < 1), `one row; ${where}`);
+            assert.ok((graphics(name) ? l.stage.height : l.screen.height) >= 0.7 * l.viewport.height, `70 % of the height; ${where}`);
+          } else if (graphics(name)) {
+            assert.ok(l.screen.height >= 0.85 * l.viewport.height, `the picture 85 % of the height; ${where}`);
+          } else {
+            assert.ok(l.screen.height >= 0.85 * l.viewport.height, `the text 85 % of the height; ${where}`);
+          }
+          if (stage === 0) await engine.pressUntilEnd(() => engine.tap('key'));
+        }
       }
     }
   });
@@ -214,15 +226,15 @@ describe('by the keyboard alone', () => {
   const waitsSoFar = () => engine.call(() => Number(/\((\d+)\. várakozás\)/.exec(document.getElementById('status').textContent)?.[1] ?? 0));
 
   for (const name of ['elimtrace', graphicsProgram]) {
-    test(`${name}: Tab and Shift+Tab move between the screen and the buttons and never reach the program; Enter and Space on a button do only what it does`, async () => {
+    test(`${name}: Tab and Shift+Tab move between the screen, the step controls and the menu and never reach the program; Enter and Space on a button do only what it does`, async () => {
+      const tabs = async (key, count) => { for (let i = 0; i < count; ++i) await engine.press(key); };
       await openProgram(name);
       assert.deepEqual(await focused(), { id: 'screen', seen: true }, 'the screen has the focus when the page opens');
-      await engine.press('Tab');
-      assert.deepEqual(await focused(), { id: 'key', seen: true });
-      await engine.press('Tab');
-      assert.deepEqual(await focused(), { id: 'save', seen: true });
-      await engine.press('Shift+Tab');
-      await engine.press('Shift+Tab');
+      for (const id of ['step-first', 'step-back', 'key', 'step-end', 'menu-toggle']) {
+        await engine.press('Tab');
+        assert.deepEqual(await focused(), { id, seen: true }, 'the step bar in reading order, then the menu');
+      }
+      await tabs('Shift+Tab', 5);
       assert.deepEqual(await focused(), { id: 'screen', seen: true });
       assert.equal(await waitsSoFar(), 1, 'no Tab has ended a wait');
 
@@ -235,15 +247,26 @@ describe('by the keyboard alone', () => {
       assert.equal(await waitsSoFar(), 2, 'the key has ended the wait');
       assert.deepEqual(await focused(), { id: 'screen', seen: true });
 
-      // Save from the keyboard: a download, and no key for the program.
-      await engine.press('Tab');
-      await engine.press('Tab');
+      // Save from the keyboard, through the menu: a download, and no key for the program; the
+      // menu closes, its button keeping the focus.
+      await tabs('Tab', 5);
+      await engine.press('Enter');
+      assert.equal(await engine.call(() => document.getElementById('menu-toggle').getAttribute('aria-expanded')), 'true');
+      for (const id of graphics(name) ? ['listen', 'save'] : ['save']) { // the picture's sound first
+        await engine.press('Tab');
+        assert.deepEqual(await focused(), { id, seen: true });
+      }
       const download = await engine.download(() => engine.press('Enter'));
       assert.equal(download.name, `${name}.${graphics(name) ? 'png' : 'txt'}`);
       assert.equal(await waitsSoFar(), 2, 'Enter on the save button is not a key for the program');
+      assert.deepEqual(await focused(), { id: 'menu-toggle', seen: true }, 'the menu closed, its button has the focus');
+      await engine.press('Enter');
+      await engine.press('Escape');
+      assert.deepEqual([await focused(), await engine.call(() => document.getElementById('menu').hidden)],
+        [{ id: 'menu-toggle', seen: true }, true], 'Escape closes the menu');
 
       // The key button from the keyboard: one key each, for Enter and for Space.
-      await engine.press('Shift+Tab');
+      await tabs('Shift+Tab', 2);
       assert.deepEqual(await focused(), { id: 'key', seen: true });
       await engine.press('Enter');
       await engine.untilWaiting();
@@ -252,15 +275,14 @@ describe('by the keyboard alone', () => {
       assert.equal(await waitsSoFar(), 4);
 
       // Back on the screen, keys go to the program to its end; the keys after it go nowhere, and
-      // the restart button is a Tab away: Enter on it starts the program again, its screen
+      // the restart button is three Tabs away: Enter on it starts the program again, its screen
       // taking the keys.
-      await engine.press('Shift+Tab');
+      await tabs('Shift+Tab', 3);
       assert.deepEqual(await focused(), { id: 'screen', seen: true });
       assert.equal(await engine.pressUntilEnd(() => engine.press('x')), keyCounts[name] - 3);
       await engine.press('Enter');
       assert.equal(await engine.exitStatus(), '0', 'a key past the end does not start the program again');
-      await engine.press('Tab');
-      await engine.press('Tab');
+      await tabs('Tab', 3);
       assert.deepEqual(await focused(), { id: 'restart', seen: true });
       await engine.press('Enter');
       assert.equal(await engine.untilWaiting(), true);
@@ -466,7 +488,7 @@ describe('robust', () => {
         await engine.devtools('HeapProfiler.collectGarbage');
         if (run === 20) settled = await rendererMemory();
       }
-      if (run < 100) for (const key of ['Tab', 'Tab', 'Enter']) await engine.press(key); // the screen, the save, the restart
+      if (run < 100) for (const key of ['Tab', 'Tab', 'Tab', 'Enter']) await engine.press(key); // the screen, «, ‹, the restart
     }
     const grown = await rendererMemory() - settled;
     assert.ok(grown < 16, `the renderers grew by ${grown.toFixed(1)} MB from the 20th run to the 100th`);

@@ -132,6 +132,7 @@ export const devices = {
   'small phone of 1 device pixel per CSS pixel': { viewport: { width: 360, height: 740 }, deviceScaleFactor: 1, ...phone },
   'large phone': { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, ...phone },
   'large phone in landscape': { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, ...phone },
+  'small phone in landscape': { viewport: { width: 740, height: 360 }, deviceScaleFactor: 2, ...phone },
   tablet: { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, ...phone },
   laptop: { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 },
   projector: { viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1 },
@@ -180,6 +181,20 @@ export function unreachableColumns() {
   screen.scrollLeft = 0;
   return missing;
 }
+
+// The scale the picture takes, in device pixels per picture pixel (web/page/picture-screen.js):
+// room, the stage's room in CSS pixels; ratio, device pixels per CSS pixel; fills, in full screen
+// or a projector's window. The largest whole scale where that is the rule, else the filling one.
+export function expectedScale({ room, picture, ratio, fills }) {
+  const filling = Math.min(room.width / picture[0], room.height / picture[1]) * ratio;
+  const whole = Math.floor(filling + 1e-9);
+  if (fills) return filling - whole < 0.02 ? whole : filling;
+  if (ratio < 2) return Math.max(whole, Math.min(filling, 1));
+  return whole >= 2 && whole >= 0.85 * filling ? whole : filling;
+}
+
+// True when two rectangles share no area (to half a pixel).
+export const apart = (a, b) => a.right <= b.left + 0.5 || b.right <= a.left + 0.5 || a.bottom <= b.top + 0.5 || b.bottom <= a.top + 0.5;
 
 // True when the rectangle inner lies within outer (to half a pixel).
 export const within = (inner, outer) => inner.left >= outer.left - 0.5 && inner.top >= outer.top - 0.5

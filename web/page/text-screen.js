@@ -1,12 +1,11 @@
-// The console programs' screen, one of the page's two kinds of screen: its markup, the calls the
-// program makes into it, its keys, its save and its text alternative (web/page.js runs the page
-// around it; web/build-site.mjs puts its markup into the page).
-'use strict';
-
-// The console programs' screen: 80 columns of text in a scrolling box, as a terminal shows
-// them. A line longer than 80 columns goes on in the next line; "\r" goes back to the start of
-// the line and what follows writes over it. What the program writes before a wait is added to
-// the page in one piece, which a screen reader announces once, and only that piece.
+// The console programs' screen, one of the page's two kinds of screen (web/page/picture-screen.js
+// is the other), behind the same few members: its markup, its styles, the calls the program makes
+// into it, write, settle, reset, keyBytes, scroll, saved and text.
+//
+// 80 columns of text in a scrolling box, as a terminal shows them. A line longer than 80 columns
+// goes on in the next line; "\r" goes back to the start of the line and what follows writes over
+// it. What the program writes before a wait is added to the page in one piece, which a screen
+// reader announces once, and only that piece.
 //
 // How a screen reader reads it decides the markup. The box that takes the focus is a named
 // region, and the text is a <pre> within it that has no name and no role of its own: a screen
@@ -14,20 +13,16 @@
 // place of its lines. Each piece is a block (a <div>) within the <pre>, starting at a line's
 // start, so that a piece added is announced by itself, where new text at the end of one long
 // text is announced as that whole text (Chromium). The pieces look, select and copy as one text.
-class TextScreen {
+export class TextScreen {
+  static kind = 'console';
   static columns = 80;
 
-  // The page's parts of this kind. The screen takes the keys while it has the focus; how, it
-  // says to assistive technology.
   static markup = {
     screen: '<div id="screen" tabindex="0" role="region" aria-labelledby="title screen-name"><pre aria-live="polite"></pre></div><span id="screen-name" hidden>A program kimenete</span>',
-    help: 'A program a kimenet kijelölésekor kapja a billentyűket. Shift és a nyilak, a Page Up, Page Down, Home, End görget. A Tab a gombokra lép.',
+    help: 'A program a kimenet kijelölésekor kapja a billentyűket. Shift és a nyilak, a Page Up, Page Down, Home, End görget. A Tab a lépésekre és a menüre lép.',
     save: 'Szöveg mentése',
-    bar: '<button id="fit-width" type="button" aria-pressed="false" title="Mind a 80 oszlop egyszerre, kisebb betűvel (két ujjal nagyítható)">Teljes szélesség</button>',
+    tools: [],
   };
-
-  // The choice of the whole width at once, remembered in this browser.
-  static widthKey = 'numteach.width';
 
   // The calls the program makes into this screen (platform/web/page.h).
   static calls = ['clearScreen'];
@@ -41,31 +36,15 @@ class TextScreen {
     F8: '\x1b[19~', F9: '\x1b[20~', F10: '\x1b[21~', F11: '\x1b[23~', F12: '\x1b[24~',
   };
 
+  // element: the scrolling box, which takes the focus (or, for the handout, any element).
   constructor(element, { name }) {
-    if (element.id === 'screen') TextScreen.offerWholeWidth(document.getElementById('fit-width'));
-    this.element = element; // the scrolling box, which takes the focus
-    this.output = element.querySelector('pre'); // the text, in pieces
+    this.element = element;
+    this.output = element.querySelector('pre');
     this.name = name;
     this.encoder = new TextEncoder();
     this.transcript = []; // the bytes written to standard output since the reset
     this.clearScreen();
     this.shown = ''; // the text in the page
-  }
-
-  // The button that fits the 80 columns into the box at once, or gives the text its usual size.
-  static offerWholeWidth(button) {
-    const root = document.documentElement;
-    const show = (whole) => {
-      if (whole) root.dataset.width = 'whole';
-      else delete root.dataset.width;
-      button.setAttribute('aria-pressed', String(whole));
-    };
-    show(Remembered.get(TextScreen.widthKey) === 'whole');
-    button.addEventListener('click', () => {
-      const whole = root.dataset.width !== 'whole';
-      show(whole);
-      Remembered.set(TextScreen.widthKey, whole ? 'whole' : 'scroll');
-    });
   }
 
   clearScreen() {
@@ -105,6 +84,13 @@ class TextScreen {
     }
   }
 
+  // The whole text written, without the empty lines at its end.
+  static textOf(chunks) {
+    const screen = new TextScreen(document.createElement('div'), { name: '' });
+    for (const bytes of chunks) screen.write(1, bytes);
+    return screen.lines.join('\n').replace(/\n+$/, '');
+  }
+
   // The page shows what has been written: what follows the text already shown is added as one
   // piece (announced once); after a clear or a line written over, the text is shown anew. A piece
   // begins at a line's start: a line left unfinished at the last wait moves into the new piece.
@@ -135,11 +121,37 @@ class TextScreen {
     return piece;
   }
 
+  // On opening, the text is the screen's description, not news: a screen reader says it with the
+  // screen's name as the screen takes the focus. From the screen's first key or loss of the focus
+  // on, what the program writes is news again. quietOpening comes before the first text, and
+  // describeOpening with it, before the screen takes the focus.
+  quietOpening() { this.output.setAttribute('aria-live', 'off'); }
+
+  describeOpening() {
+    const first = this.output.firstElementChild;
+    const done = () => {
+      this.element.removeAttribute('aria-describedby');
+      first?.removeAttribute('id');
+      this.output.setAttribute('aria-live', 'polite');
+    };
+    if (!first) {
+      done();
+      return;
+    }
+    first.id = 'screen-opening';
+    this.element.setAttribute('aria-describedby', first.id);
+    this.element.addEventListener('blur', done, { once: true });
+    this.element.addEventListener('keydown', done, { once: true, capture: true });
+  }
+
   reset() {
     this.transcript = [];
     this.clearScreen();
     this.settle();
   }
+
+  // The run has ended: the text stays as it is.
+  ended() {}
 
   // The bytes a terminal sends for a key (character: the one it types, or null).
   keyBytes(event, character) {
@@ -166,7 +178,7 @@ class TextScreen {
     return true;
   }
 
-  // The file the save button gives: what the program has written to standard output.
+  // The file the save gives: what the program has written to standard output.
   saved() {
     const url = URL.createObjectURL(new Blob(this.transcript, { type: 'text/plain;charset=utf-8' }));
     return { url, fileName: `${this.name}.txt` };
@@ -176,4 +188,38 @@ class TextScreen {
   text() { return this.output.textContent; }
 }
 
-const Screen = TextScreen;
+// The text screen: 80 columns, never wrapped; where they do not fit, it scrolls sideways, and
+// down through the whole run. Its size in rem, so that the browser's font size applies, fitted to
+// the window's width in steps (the whole 80 columns from 64em, a laptop's 1024 px, on) that grow
+// as the browser's zoom narrows the window (at 1024 px: 20 px at 100 %, 22.5 at 125 %, 24 at
+// 150 %, 32 at 200 %); or the size the student chose (web/page/display.js). Full screen and a
+// projector's width fit the 80 columns to the whole width. Its pieces are blocks that follow
+// each other as the lines of one text.
+export const styles = `
+div#screen {
+  flex: 1; margin: 0; padding: 0.4em 0.6em; overflow: auto; overscroll-behavior: contain;
+  color: var(--screen-text);
+  font-family: ui-monospace, "DejaVu Sans Mono", Menlo, Consolas, "Liberation Mono", monospace;
+  font-size: 0.75rem; line-height: 1.25;
+  background:
+    linear-gradient(to right, var(--ground) 40%, transparent) left center / 2rem 100% no-repeat local,
+    linear-gradient(to left, var(--ground) 40%, transparent) right center / 2rem 100% no-repeat local,
+    radial-gradient(farthest-side at 0 50%, var(--edge), transparent) left center / 0.75rem 100% no-repeat scroll,
+    radial-gradient(farthest-side at 100% 50%, var(--edge), transparent) right center / 0.75rem 100% no-repeat scroll,
+    var(--ground);
+}
+@media (min-width: 30em) { div#screen { font-size: 1rem; } }
+@media (min-width: 48em) { div#screen { font-size: 1.125rem; } }
+@media (min-width: 64em) { div#screen { font-size: 1.25rem; } }
+@media (min-width: 100em) { div#screen { font-size: max(1.25rem, calc((100vw - 3rem) / 49.5)); } }
+:root:fullscreen div#screen { font-size: max(1rem, calc((100vw - 3rem) / 49.5)); }
+:root[data-size="1"] div#screen { font-size: 1rem; }
+:root[data-size="2"] div#screen { font-size: 1.25rem; }
+:root[data-size="3"] div#screen { font-size: 1.5rem; }
+:root[data-size="4"] div#screen { font-size: 2rem; }
+@media (max-width: 44.99em) { :root[data-width="whole"] div#screen { font-size: calc((100vw - 1.5rem) / 50); } }
+@media (min-width: 45em) { #fit-width { display: none; } }
+div#screen > pre { margin: 0; font: inherit; white-space: pre; tab-size: 8; }
+div#screen > pre > div { display: block; }
+div#screen:focus { outline: 3px solid var(--focus); outline-offset: -3px; }
+`;

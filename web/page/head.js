@@ -1,0 +1,4 @@
+// The page's head script: the remembered scheme, text size and width, before the first paint.
+import { applyRemembered } from './display.js';
+
+applyRemembered();

@@ -1,0 +1,5 @@
+// A console program's page: the page's life cycle around the text screen.
+import { startPage } from './page.js';
+import { TextScreen } from './text-screen.js';
+
+startPage(TextScreen);
