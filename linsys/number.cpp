@@ -1,5 +1,9 @@
 #include "linsys/number.h"
 
+#include <cstdint>
+
+#include "platform/runtime.h"
+
 namespace linsys {
 namespace {
 
@@ -36,6 +40,26 @@ Fraction decimal_value(std::string_view s) {
     return scale >= 0 ? Fraction(digits, power_of_ten(scale)) : Fraction(digits * power_of_ten(-scale));
 }
 
+// An integer's decimal digits, its sign in front where negative. Written here rather than with
+// the integer's str(), which brings the whole of the C++ locales into a program (a third of the
+// page's WebAssembly) for a conversion that needs none of them.
+std::string integer_text(cpp_int value) {
+    const bool negative = value < 0;
+    if (negative) value = -value;
+    constexpr std::uint64_t chunk = 1'000'000'000'000'000'000;  // 10^18, eighteen digits a division
+    std::string digits;
+    do {
+        cpp_int quotient, remainder;
+        divide_qr(value, cpp_int(chunk), quotient, remainder);
+        std::uint64_t part = static_cast<std::uint64_t>(remainder);
+        for (int i = 0; i < 18 && (part > 0 || quotient > 0); ++i, part /= 10) digits += char('0' + part % 10);
+        value = std::move(quotient);
+    } while (value > 0);
+    if (digits.empty()) digits = "0";
+    if (negative) digits += '-';
+    return {digits.rbegin(), digits.rend()};
+}
+
 }  // namespace
 
 Fraction exact_number(std::string_view written) {
@@ -48,8 +72,8 @@ Fraction exact_number(std::string_view written) {
 }
 
 std::string fraction_text(const Fraction& value) {
-    const std::string p = numerator(value).str();
-    return denominator(value) == 1 ? p : p + "/" + denominator(value).str();
+    const std::string p = integer_text(numerator(value));
+    return denominator(value) == 1 ? p : p + "/" + integer_text(denominator(value));
 }
 
 std::string decimal_text(const Fraction& value, bool negative, int decimals) {
@@ -57,9 +81,23 @@ std::string decimal_text(const Fraction& value, bool negative, int decimals) {
     const Fraction scaled = abs(value) * scale;
     // Half away from zero: the magnitude plus a half, truncated.
     const cpp_int rounded = (2 * numerator(scaled) + denominator(scaled)) / (2 * denominator(scaled));
-    std::string digits = (rounded % scale + scale).str().substr(1);  // the decimals, with their leading zeros
-    const std::string whole = (rounded / scale).str();
+    const std::string digits = integer_text(rounded % scale + scale).substr(1);  // the decimals, with their leading zeros
+    const std::string whole = integer_text(rounded / scale);
     return (negative ? "-" : "") + whole + (decimals > 0 ? "." + digits : "");
 }
 
 }  // namespace linsys
+
+// The library's arithmetic fails here only where it would divide by zero (a fraction with the
+// denominator 0, an integer divided by 0): the run-time error of a division by zero, as a Real's.
+namespace boost {
+
+void throw_exception(const std::exception&) {
+    rt::run_error(rt::division_by_zero, __builtin_return_address(0), "osztás nullával a pontos törtek között");
+}
+
+void throw_exception(const std::exception&, const boost::source_location&) {
+    rt::run_error(rt::division_by_zero, __builtin_return_address(0), "osztás nullával a pontos törtek között");
+}
+
+}  // namespace boost

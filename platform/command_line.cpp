@@ -1,6 +1,7 @@
 #include "platform/command_line.h"
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 #include "platform/host.h"
@@ -178,7 +179,7 @@ bool is_pictures_option(const About& about, const std::string& argument) {
 // The folder that --png at arguments[i] names: the next argument (i then moves on to it), or the
 // rest of --png=FOLDER.
 std::string pictures_folder(const About& about, const std::vector<std::string>& arguments, std::size_t& i) {
-    if (arguments[i] != pictures_option) return arguments[i].substr(pictures_option_joined.size());
+    if (arguments[i] != pictures_option) return std::string(std::string_view(arguments[i]).substr(pictures_option_joined.size()));
     if (i + 1 == arguments.size()) misuse(about, "a --png után meg kell adni a mappát");
     return arguments[++i];
 }
@@ -194,10 +195,11 @@ int digits_asked(const About& about, const std::vector<std::string>& arguments, 
         if (i + 1 == arguments.size()) misuse(about, "a --digits után meg kell adni a tizedesjegyek számát");
         value = arguments[++i];
     } else {
-        value = arguments[i].substr(digits_option.size() + 1);
+        value = std::string_view(arguments[i]).substr(digits_option.size() + 1);
     }
-    const bool number = !value.empty() && value.size() <= 2 && value.find_first_not_of("0123456789") == std::string::npos;
-    const int digits = number ? std::stoi(value) : 0;
+    int digits = 0;
+    const char* end = value.data() + value.size();
+    if (value.size() > 2 || std::from_chars(value.data(), end, digits).ptr != end) digits = 0;
     if (digits < fewest_digits || digits > most_digits)
         misuse(about, "a --digits után " + std::to_string(fewest_digits) + " és " + std::to_string(most_digits) +
                           " közötti egész szám kell (a tizedesjegyek száma), nem " + datatext::quoted(value));

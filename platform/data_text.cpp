@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <clocale>
-#include <cstdlib>
 
+#include "platform/host.h"
 #include "platform/text_encoding.h"
 #include "platform/utf8.h"
 
@@ -112,20 +111,17 @@ bool starts_with_word(std::string_view s, std::string_view word) {
 
 enum class Size { fits, too_large, too_small };
 
-// The value of a well-formed decimal number, either separator read as the decimal point. strtod
-// rounds correctly in every C library the programs are built with (glibc, musl, mingw-w64's), so
-// a number has the same value on every target; it reads the decimal point of the current locale
-// (the C locale's point, unless something has changed it), so that is the one written for it.
+// The value of a well-formed decimal number, either separator read as the decimal point: the
+// nearest Real, the same on every target.
 Size convert(std::string_view digits, Real& value) {
     std::string ascii(digits);
-    const char point = *std::localeconv()->decimal_point;
     bool nonzero = false;
     for (char& c : ascii) {
-        if (c == ',' || c == '.') c = point;
+        if (c == ',') c = '.';
         if (c == 'e' || c == 'E') break;
         nonzero = nonzero || (c >= '1' && c <= '9');
     }
-    value = std::strtod(ascii.c_str(), nullptr);
+    value = host::nearest_double(ascii);
     if (std::isinf(value)) return Size::too_large;
     return value == 0 && nonzero ? Size::too_small : Size::fits;
 }

@@ -61,6 +61,11 @@ FolderFault check_folder(const std::string& path);
 // (A web page writes no files: it saves through the browser.)
 bool replace_file(const std::string& path, std::string_view bytes);
 
+// The number nearest to a decimal written in ASCII (digits with at most one '.', then perhaps an
+// exponent: "12.5e-3"), rounded correctly, as IEEE 754 asks of every reader of decimals: the same
+// double on every target; infinity beyond the largest, 0 below the smallest.
+double nearest_double(std::string_view decimal);
+
 // The console (standard output written through write_all)
 
 // Called once, before the console's first write or read. True when the keys arrive as a

@@ -1,14 +1,24 @@
 // The run-time system in a web page: the standard streams go to the page, code addresses are
 // offsets in the WebAssembly module, and a stop ends the program's run in the page.
+// Decimals are read by the browser, whose reader rounds correctly in every engine, rather than
+// by the C library's, whose 128-bit arithmetic would be a tenth of the page's program.
 // Cannot: fail a write (the page takes every byte), or name an address where the browser's stack
 // trace gives none (platform/web/library.js).
 // Needs: emscripten, and the page's calls (web/page/page.js).
+#include <emscripten.h>
 #include <unistd.h>
 
 #include "platform/host.h"
 #include "platform/web/page.h"
 
+// The browser's reader of numbers, on ASCII text.
+EM_JS(double, web_number, (const char* text, int length), {
+    return Number(String.fromCharCode.apply(null, HEAPU8.subarray(text, text + length)));
+});
+
 namespace host {
+
+double nearest_double(std::string_view decimal) { return web_number(decimal.data(), int(decimal.size())); }
 
 bool write_all(int fd, std::string_view text) {
     page::output(fd, text);

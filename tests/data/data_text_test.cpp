@@ -2,11 +2,16 @@
 // write them, and every fault with the place a compiler would give.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/data_text.h"
+#include "platform/host.h"
 #include "platform/utf8.h"
 
 namespace {
@@ -145,6 +150,25 @@ struct BadNumber {
     int column;
     std::string message;
 };
+
+// The decimals a reader that does not round correctly gets wrong: each to the bits IEEE 754 gives.
+// The web tests hold each browser's reader to the same table.
+TEST(Numbers, EachDecimalToTheNearestDouble) {
+    std::ifstream table(SOURCE_DIR "/tests/data/decimals.tsv");
+    ASSERT_TRUE(table) << "tests/data/decimals.tsv";
+    int cases = 0;
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string decimal, bits;
+        std::getline(fields, decimal, '\t');
+        std::getline(fields, bits, '\t');
+        const std::uint64_t expected = std::stoull(bits, nullptr, 16);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(host::nearest_double(decimal)), expected) << decimal;
+        ++cases;
+    }
+    EXPECT_GT(cases, 20);
+}
 
 TEST(Numbers, RejectsWithTheColumnOfTheFault) {
     const std::vector<BadNumber> cases = {

@@ -4,6 +4,7 @@
 // takes from the keyboard, typed ahead and from the key button, the end and a restart, the page
 // at a laptop's sizes, and no error in the page. Every program programs/list.tsv lists is run.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 
@@ -12,6 +13,10 @@ import {
   assertPicture, decodePng, expectedTranscript, golden, indexUrl, keyCounts, screenLinesOf, unreachableColumns, within,
 } from './support.mjs';
 import { programs } from '../programs.mjs';
+
+// tests/data/decimals.tsv: a decimal and its double's bits a line.
+const decimals = readFileSync(new URL('../../tests/data/decimals.tsv', import.meta.url), 'utf8')
+  .split('\n').filter((line) => line && !line.startsWith('#')).map((line) => line.split('\t'));
 
 // The page's state around the program at its end or during a run.
 const pageState = () => ({
@@ -184,6 +189,19 @@ for (const engineName of chosenEngines()) {
       }))));
       assert.match(active, /#screen$/, `${where}: the screen has the keyboard's focus`);
     }
+
+    // The programs read the user's decimals with the browser's reader (platform/web/runtime.cpp):
+    // each decimal a reader that does not round correctly gets wrong, to the bits that the native
+    // programs read and IEEE 754 gives.
+    test(`${engineName}: every decimal of tests/data/decimals.tsv to the double the native programs read`, async () => {
+      await engine.open('elimtrace');
+      const read = await engine.call((list) => list.map((decimal) => {
+        const view = new DataView(new ArrayBuffer(8));
+        view.setFloat64(0, Number(decimal));
+        return view.getBigUint64(0).toString(16).toUpperCase().padStart(16, '0');
+      }), decimals.map(([decimal]) => decimal));
+      assert.deepEqual(read, decimals.map(([, bits]) => bits));
+    });
 
     for (const name of graphicsPrograms) {
       const run = runOf(name);
