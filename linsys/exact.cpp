@@ -5,13 +5,13 @@ namespace linsys {
 Matrix<Fraction> exactly(const TMATRIX& A, Integer n) {
     Matrix<Fraction> exact{};
     for (Integer i = 1; i <= n; ++i)
-        for (Integer j = 1; j <= n; ++j) exact[i][j] = Fraction(A[i][j]);
+        for (Integer j = 1; j <= n; ++j) exact[i][j] = exact_value(A[i][j]);
     return exact;
 }
 
 Vector<Fraction> exactly(const TVEKTOR& b, Integer n) {
     Vector<Fraction> exact{};
-    for (Integer i = 1; i <= n; ++i) exact[i] = Fraction(b[i]);
+    for (Integer i = 1; i <= n; ++i) exact[i] = exact_value(b[i]);
     return exact;
 }
 

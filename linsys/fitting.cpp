@@ -90,7 +90,7 @@ void run(const Settings& program, int argc, char** argv) {
         if (const datatext::Error error = read_points(data.text, PONTOK<Real>, PONTSZAM)) command_line::reject(data, error);
         read_points(data.text, PONTOK<Fraction>, PONTSZAM);  // the numbers as written, exactly
     } else {
-        for (Integer i = 1; i <= PONTSZAM; ++i) PONTOK<Fraction>[i] = {Fraction(PONTOK<Real>[i].X), Fraction(PONTOK<Real>[i].Y)};
+        for (Integer i = 1; i <= PONTSZAM; ++i) PONTOK<Fraction>[i] = {exact_value(PONTOK<Real>[i].X), exact_value(PONTOK<Real>[i].Y)};
     }
     crt::ClrScr();
     take_paper(data);

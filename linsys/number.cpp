@@ -1,5 +1,6 @@
 #include "linsys/number.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "platform/runtime.h"
@@ -69,6 +70,17 @@ Fraction exact_number(std::string_view written) {
     Fraction value = decimal_value(written.substr(0, bar));
     if (bar != std::string_view::npos) value /= decimal_value(written.substr(bar + 1));
     return negative ? Fraction(-value) : value;
+}
+
+// Taken apart by hand rather than by the rational's own assignment, which goes through a long
+// double and brings its software arithmetic into every page.
+Fraction exact_value(Real value) {
+    int exponent = 0;
+    const double significand = std::frexp(value, &exponent);  // value = significand · 2^exponent
+    const cpp_int digits = static_cast<long long>(std::ldexp(significand, 53));  // exact: 53 bits
+    exponent -= 53;
+    if (exponent >= 0) return Fraction(digits << exponent);
+    return Fraction(digits, cpp_int(1) << -exponent);
 }
 
 std::string fraction_text(const Fraction& value) {

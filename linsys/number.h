@@ -21,6 +21,9 @@ using Fraction = boost::multiprecision::number<boost::multiprecision::cpp_ration
 // datatext::read_number took.
 Fraction exact_number(std::string_view written);
 
+// The exact value of a finite Real: its 53-bit significand times a power of two.
+Fraction exact_value(Real value);
+
 // A number as a fraction: an integer, or p/q reduced, its sign in front ("-3/2").
 std::string fraction_text(const Fraction& value);
 

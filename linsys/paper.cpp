@@ -90,7 +90,7 @@ void take_paper(const command_line::Data& call) {
 }
 
 std::string number_text(Real value) {
-    if (paper.form == Form::decimals) return decimal_text(Fraction(value), std::signbit(value), paper.digits);
+    if (paper.form == Form::decimals) return decimal_text(exact_value(value), std::signbit(value), paper.digits);
     return std::string(std::string_view(numfmt::fixed(value, 0, 2)));
 }
 

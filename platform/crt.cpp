@@ -1,7 +1,6 @@
 #include "platform/crt.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -47,8 +46,8 @@ const char* failure_reason(int error) {
 // A write that failed stops the program, reported at where.
 [[noreturn]] void write_error(int error, const void* where) {
     write_failed = true;
-    char text[200];
-    std::snprintf(text, sizeof text, "nem sikerült a konzolra írni (%s)", failure_reason(error));
+    rt::Explanation text;
+    text << "nem sikerült a konzolra írni (" << failure_reason(error) << ")";
     rt::run_error(rt::console_write, where, text);
 }
 

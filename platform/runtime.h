@@ -2,6 +2,7 @@
 // "Runtime error <code> at $<address>: <explanation>" and the code as exit status.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace rt {
@@ -26,6 +27,19 @@ enum ErrorCode : int {
 
 // The range-check stop for a value that left low..high, reported at the caller's address.
 [[noreturn, gnu::noinline]] void range_error(long long value, long long low, long long high);
+
+// A run-time error's explanation, put together without allocating (an error may stop the
+// program anywhere); what does not fit is left out.
+class Explanation {
+public:
+    Explanation& operator<<(std::string_view part);
+    Explanation& operator<<(long long number);
+    operator std::string_view() const { return {text_, length_}; }
+
+private:
+    char text_[200];
+    std::size_t length_ = 0;
+};
 
 // Registers a clean-up step that every run-time error performs before its report (the console
 // flushes what it holds and gives the terminal back). At most a few; no allocation.

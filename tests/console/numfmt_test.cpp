@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,6 +58,29 @@ TEST(FixedFormat, WritesTheLargestValueInFull) {
     const std::string_view text = field;
     EXPECT_EQ(text.size(), 1 + 309 + 3u);
     EXPECT_EQ(text.substr(0, 4), "-179");
+}
+
+// The format writes its digits itself, the same on every target: as the C library's printf writes
+// the exact binary value rounded (a tie to even), for doubles of every magnitude, subnormal to the
+// largest, and every count of decimals up to the most.
+TEST(FixedFormat, WritesWhatPrintfWritesForEveryDouble) {
+    std::mt19937_64 random(20261214);
+    std::vector<double> values = {0.125, 0.375, 2.5, 3.5, 0.5, 1.5, 1e-300, 5e-324, 2.2250738585072014e-308,
+                                  9007199254740993.0, 1e23, 0.1, 0.3, 123456.789, std::numeric_limits<double>::max()};
+    for (int i = 0; i < 5000; ++i) {
+        double value = 0;
+        const std::uint64_t bits = random();
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value)) values.push_back(value);
+        values.push_back(std::ldexp(double(random() % 2000001) - 1000000, int(random() % 40) - 30));  // ties near the decimals
+    }
+    for (const double value : values) {
+        for (const int decimals : {0, 1, 2, 3, 6, 9, 15, 17, 20, 32}) {
+            char expected[512];
+            std::snprintf(expected, sizeof expected, "%.*f", decimals, value);
+            ASSERT_EQ(std::string_view(numfmt::fixed(value, 0, decimals)), expected) << std::hexfloat << value << ", " << decimals;
+        }
+    }
 }
 
 TEST(FixedFormat, NamesValuesThatAreNotNumbers) {

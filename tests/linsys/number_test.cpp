@@ -23,6 +23,15 @@ TEST(NumberText, IntegersOfAnySize) {
     }
 }
 
+// A Real's exact value, taken apart by hand, is the one the rational's own assignment gives: whole
+// numbers, fractions of a power of two, 0,1's nearest double, the smallest and largest doubles.
+TEST(NumberText, EveryRealExactly) {
+    for (const double x : {0.0, 1.0, -3.0, 0.5, 0.1, -2.75, 1e-3, 123456789.125, 9007199254740993.0, 1e300, -1.7976931348623157e308,
+                           4.9406564584124654e-324, 2.2250738585072014e-308}) {
+        EXPECT_EQ(linsys::exact_value(x), Fraction(x)) << x;
+    }
+}
+
 TEST(NumberText, FractionsAndDecimalsAsOnPaper) {
     struct Case {
         const char* written;
