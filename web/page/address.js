@@ -3,6 +3,9 @@
 // entry below; a parameter the page does not know stays in the fragment as it was written.
 //   adat   the user's own data, their bytes percent-encoded as encodeURIComponent gives them (a
 //          teacher may write one by hand: what is not a %XX stays as it is written)
+//   tort, muv, jegy  a console program's switches (web/page/paper-switches.js): exact fractions
+//          (tort=1), the row operations named (muv=1), N decimals (jegy=N, 2 to 15); fractions
+//          have no decimals, so a hand-written link that asks for both gets the fractions
 //   lepes  the step shown: the N-th wait, one more for the end; 1 is left unsaid
 // A switch that goes with the data is one more entry (a name, its key in the state, and how its
 // value reads and writes); the course platform keeps the same fields (web/page/platform.js).
@@ -43,6 +46,18 @@ export function sameData(a, b) {
 export const parameters = [
   { name: 'adat', key: 'data', data: true, absent: null, read: decode, write: (bytes) => (bytes ? encode(bytes) : null) },
   {
+    name: 'tort', key: 'fractions', data: true, absent: false,
+    read: (text) => (text === '1' ? true : undefined), write: (on) => (on ? '1' : null),
+  },
+  {
+    name: 'muv', key: 'operations', data: true, absent: false,
+    read: (text) => (text === '1' ? true : undefined), write: (on) => (on ? '1' : null),
+  },
+  {
+    name: 'jegy', key: 'digits', data: true, absent: 0,
+    read: (text) => (/^([2-9]|1[0-5])$/.test(text) ? Number(text) : undefined), write: (digits) => (digits ? String(digits) : null),
+  },
+  {
     name: 'lepes', key: 'step', data: false, absent: 1,
     read: (text) => (/^[1-9][0-9]{0,5}$/.test(text) ? Number(text) : undefined),
     write: (step) => (step > 1 ? String(step) : null),
@@ -57,7 +72,8 @@ export function fields(hash) {
   });
 }
 
-// What the fragment asks for: each parameter's value, or its value when absent ({ data, step }).
+// What the fragment asks for: each parameter's value, or its value when absent ({ data, step,
+// fractions, operations, digits }).
 export function read(hash) {
   const given = new Map(fields(hash));
   const state = {};
@@ -65,6 +81,7 @@ export function read(hash) {
     const value = given.has(p.name) ? p.read(given.get(p.name)) : undefined;
     state[p.key] = value === undefined ? p.absent : value;
   }
+  if (state.fractions) state.digits = 0;
   return state;
 }
 

@@ -1,19 +1,19 @@
-// The handout the page prints: a heading (the program, what it shows, the user's own data as
-// their file holds them, the date), then a console program's whole run, every line it writes
-// from the start to the end, or a graphics program's last picture of each stage, each with its
-// stage's title and description (the function, its interval, step and range), its colours mapped
-// for paper. Page numbers at each page's foot. It is made by a rehearsal, a run of its own on the
-// page's data with a key at every wait, apart from the screen; the rehearsal also tells how many
-// waits a run on those data has. The print style sheet shows the handout alone.
-import * as PictureWords from './picture-words.js';
+// The handout the page prints: a heading (the program, what it shows, the switches on, the
+// user's own data as their file holds them, the date), then a console program's whole run, every
+// line it writes from the start to the end, or a graphics program's last picture of each stage,
+// each with its stage's title and description (the function, its interval, step and range), its
+// colours mapped for paper. Page numbers at each page's foot. It is made by a rehearsal, a run of
+// its own on the page's data and switches with a key at every wait, apart from the screen; the
+// rehearsal also tells how many waits a run on those data has. The print style sheet shows the
+// handout alone.
+import { inWords } from './paper-switches.js';
 import { ProgramRun } from './program-run.js';
 
 export const markup = '<section id="handout" aria-hidden="true"></section>';
 
-// The rehearsal of a run on the data (bytes, or null for the fixed example): the number of
-// waits, the bytes written to standard output, and each stage's last picture with what the
-// program said of it.
-export async function rehearse(data) {
+// The rehearsal of a run on a setup (its data and switches): the number of waits, the bytes
+// written to standard output, and each stage's last picture with what the program said of it.
+export async function rehearse(setup) {
   const found = { waits: 0, output: [], stages: [] };
   let window = null; // the stage on the screen: its size, title, last picture and newest panel's words
   const recorder = {
@@ -31,7 +31,7 @@ export async function rehearse(data) {
     },
   };
   const run = new ProgramRun({
-    data, toEnd: true, screen: recorder, calls: Object.keys(recorder),
+    setup, toEnd: true, screen: recorder, calls: Object.keys(recorder),
     output: (fd, bytes) => { if (fd === 1) found.output.push(bytes.slice()); },
   });
   await run.start();
@@ -98,8 +98,8 @@ export class Handout {
     this.shown = undefined;
   }
 
-  rehearse(data, key) {
-    if (!this.made.has(key)) this.made.set(key, rehearse(data));
+  rehearse(setup, key) {
+    if (!this.made.has(key)) this.made.set(key, rehearse(setup));
     return this.made.get(key);
   }
 
@@ -108,11 +108,13 @@ export class Handout {
     if (date) date.textContent = `Nyomtatva: ${new Date().toLocaleDateString('hu-HU', { year: 'numeric', month: 'long', day: 'numeric' })}`;
   }
 
-  // The handout of the rehearsal on these data put into the page, for the print.
-  show(found, key, data) {
+  // The handout of the rehearsal on this setup put into the page, for the print.
+  show(found, key, setup) {
     this.shown = key;
+    const { data } = setup;
     const heading = element('header', undefined, 'handout-heading');
     heading.append(element('h1', this.name), element('p', this.line(data)));
+    if (inWords(setup)) heading.append(element('p', inWords(setup)));
     if (data) heading.append(element('p', 'Saját adatok:'), element('pre', new TextDecoder().decode(data).replace(/\n+$/, ''), 'handout-data'));
     heading.append(element('p', '', 'handout-date'));
     this.root.replaceChildren(heading, ...(this.Screen.kind === 'console' ? [element('pre', this.Screen.textOf(found.output), 'handout-run')]
@@ -121,7 +123,7 @@ export class Handout {
         const caption = element('figcaption');
         caption.append(element('strong', `${i + 1}. ${stage.title}`));
         const newest = stage.panels.findLast((p) => p);
-        if (newest) caption.append(` ${PictureWords.stage(newest)} ${PictureWords.panels(stage.panels, stage.labels).join(' ')}`);
+        if (newest) caption.append(` ${this.Screen.words.stage(newest)} ${this.Screen.words.panels(stage.panels, stage.labels).join(' ')}`);
         figure.append(paperCanvas(stage, this.Screen.paint), caption);
         return figure;
       })));

@@ -5,20 +5,34 @@
 // address carries them: web/page/address.js). The program reads and judges the data itself, as it
 // does a file; its message about them is shown next to the field. On a phone the sheet sits on
 // the part of the page the on-screen keyboard leaves (visualViewport), its run button in view.
-// switches: the switches that go with the data (each { id, label, key }), shown in the sheet.
+// switches: the markup of the switches that go with the data, shown in the sheet beside them.
 import { sameData } from './address.js';
 import { dataName } from './program-run.js';
 import { Remembered } from './remembered.js';
 
 export const readLimit = 4 << 20; // the bytes read of a file the user opens: more than any program takes
 
-export function markup(switches = []) {
+// A file's text as the programs read it (platform/text_encoding.cpp): UTF-8, with or without its
+// byte-order mark; UTF-16 with its mark (Notepad's "Unicode"); else Windows-1250, the Hungarian
+// Windows "ANSI".
+export function fileText(bytes) {
+  const starts = (...mark) => mark.every((byte, i) => bytes[i] === byte);
+  if (starts(0xff, 0xfe)) return new TextDecoder('utf-16le').decode(bytes.subarray(2));
+  if (starts(0xfe, 0xff)) return new TextDecoder('utf-16be').decode(bytes.subarray(2));
+  try {
+    return new TextDecoder('utf-8', { fatal: true }).decode(bytes);
+  } catch {
+    return new TextDecoder('windows-1250').decode(bytes);
+  }
+}
+
+export function markup(switches = '') {
   return `<section id="own-data" aria-labelledby="own-data-heading" hidden>
 <div class="data-head"><h2 id="own-data-heading">Saját adatok</h2>
 <button id="data-close" type="button" aria-label="Bezárás" title="Bezárás (Esc)">×</button></div>
 <label for="data">A program adatai, ugyanúgy, mint egy adatfájlban (a # kezdetű sor megjegyzés):</label>
 <textarea id="data" rows="7" spellcheck="false" autocapitalize="off" autocomplete="off" autocorrect="off" aria-describedby="data-error"></textarea>
-<p id="data-error" role="alert"></p>${switches.length ? `\n<div class="data-switches">${switches.map((s) => `<button id="${s.id}" type="button" aria-pressed="false">${s.label}</button>`).join('')}</div>` : ''}
+<p id="data-error" role="alert"></p>${switches ? `\n${switches}` : ''}
 <div class="data-buttons">
 <button id="use-data" type="button">Futtatás ezekkel az adatokkal</button>
 <input id="data-file" class="visually-hidden" type="file" accept=".txt,text/plain">
@@ -71,7 +85,7 @@ export class OwnData {
   shows(bytes) {
     const draft = Remembered.get(this.draftKey);
     if (bytes) {
-      if (!sameData(bytes, new TextEncoder().encode(this.field.value))) this.field.value = new TextDecoder().decode(bytes);
+      if (!sameData(bytes, new TextEncoder().encode(this.field.value))) this.field.value = fileText(bytes);
     } else if (this.bytes !== null || !this.field.value) {
       this.field.value = draft ?? this.example;
     }
@@ -98,7 +112,7 @@ export class OwnData {
     if (!file) return;
     const bytes = new Uint8Array(await file.slice(0, readLimit).arrayBuffer());
     this.file.value = ''; // the same file can be opened again
-    this.field.value = new TextDecoder().decode(bytes);
+    this.field.value = fileText(bytes);
     this.start(bytes);
   }
 
@@ -194,6 +208,12 @@ export const styles = `
 #data-error { margin: 0.25rem 0; color: var(--error); font-weight: bold; }
 #data-error:empty { display: none; }
 .data-buttons, .data-link, .data-switches { display: flex; flex-wrap: wrap; align-items: center; gap: 0.5rem; margin: 0.25rem 0; }
+#own-data .data-field { display: inline-flex; align-items: center; gap: 0.5rem; margin: 0; }
+.data-field select {
+  font: inherit; min-height: 2.75rem; background: var(--button); color: var(--button-text);
+  border: 1px solid var(--button-line); border-radius: 0.25rem;
+}
+.data-field select:focus-visible { outline: 3px solid var(--focus); outline-offset: 2px; }
 .data-buttons { position: sticky; bottom: 0; z-index: 1; margin: 0; padding: 0.375rem 0; background: var(--bar); }
 .data-link label { flex: 1 1 100%; }
 .data-link input { flex: 1 1 12em; width: auto; }

@@ -14,9 +14,10 @@
 // A step is a wait of the program (the N-th wait is step N; one more is the end). The programs
 // are deterministic, so the page goes back to a step by running the program afresh with the keys
 // that reached it: the new run takes the screen over only once it writes, and runs to the step
-// without a pause, so the screen shows the step at once. The address names the data and the step
-// (web/page/address.js): a step replaces it, so that the browser's Back leaves the page; a run on
-// new data is one entry of the history.
+// without a pause, so the screen shows the step at once. A run's setup is its data and, on a
+// console program's page, the switches of the numbers as on paper (web/page/paper-switches.js).
+// The address names the setup and the step (web/page/address.js): a step replaces it, so that the
+// browser's Back leaves the page; a run on new data or switches is one entry of the history.
 //
 // The marks "key", "wait" and "picture" of the page's performance timeline time a key's arrival,
 // the start of each wait and the frame that first shows each picture (bench/web.mjs reads them).
@@ -26,6 +27,7 @@ import { Handout, markup as handoutMarkup, styles as handoutStyles } from './han
 import { lineFor } from './heading.js';
 import { Menu, markup as menuMarkup, styles as menuStyles } from './menu.js';
 import { OwnData, markup as ownDataMarkup, styles as ownDataStyles } from './own-data.js';
+import { PaperSwitches, markup as paperSwitchesMarkup, plainSetup } from './paper-switches.js';
 import { PlatformLink } from './platform.js';
 import { ProgramRun, enter } from './program-run.js';
 import { StepBar, markup as stepBarMarkup, styles as stepBarStyles } from './step-bar.js';
@@ -54,7 +56,7 @@ export function pageMarkup(Screen, { name, line }) {
 <p id="help" hidden>${escape(Screen.markup.help)} ${escape(browserKeysHelp)}</p>
 <pre id="report" hidden></pre>
 <p id="platform-note" hidden></p>
-${ownDataMarkup()}
+${ownDataMarkup(Screen.kind === 'console' ? paperSwitchesMarkup() : '')}
 ${handoutMarkup}
 ${stepBarMarkup(menuMarkup(items))}`;
 }
@@ -138,9 +140,9 @@ export function startPage(Screen) {
   let run = null; // the run on the screen, in progress or ended
 
   // A run of the program on the page's screen.
-  const pageRun = (data, { script = [], toEnd = false, newData = false, entry = false } = {}) => {
+  const pageRun = (setup, { script = [], toEnd = false, newData = false, entry = false } = {}) => {
     const made = new ProgramRun({
-      data, script, toEnd, screen, calls: Screen.calls,
+      setup, script, toEnd, screen, calls: Screen.calls,
       owns: () => run === made,
       claimed: () => screen.reset(),
       paused: (current) => pauses(current),
@@ -151,7 +153,7 @@ export function startPage(Screen) {
       },
     });
     made.newData = newData; // data the page has not run before: the sheet hears how they went
-    made.entry = entry; // data run from the sheet: a new entry of the browser's history
+    made.entry = entry; // data or switches from the sheet: a new entry of the browser's history
     made.shown = 0; // the step the page has shown
     return made;
   };
@@ -163,15 +165,19 @@ export function startPage(Screen) {
     const left = platform.resumed();
     opened = { ...Address.read(`#${left.fields}`), step: left.step };
   }
+  // The setup an address state names: the switches only where the program has them.
+  const setupOf = ({ data, fractions, operations, digits }) => (Screen.kind === 'console' ? { data, fractions, operations, digits } : plainSetup(data));
 
   // The first run's module is made at once, on the data and at the step the page opens at: its
   // code compiles while the page sets up the rest.
   const screen = new Screen(screenElement, { name, stage });
-  const firstRun = pageRun(opened.data, { script: enters(opened.step - 1), newData: true });
+  const firstRun = pageRun(setupOf(opened), { script: enters(opened.step - 1), newData: true });
   const firstModule = firstRun.newModule();
   new Menu(element('menu-area')); // eslint-disable-line no-new
   const ownData = new OwnData({ example, name, run: (data) => runOn(data), toggle: element('data-toggle') });
   ownData.shows(opened.data);
+  const switches = Screen.kind === 'console' ? new PaperSwitches({ changed: (turned) => runWith({ ...run.setup, ...turned }) }) : null;
+  switches?.shows(firstRun.setup);
   const bar = new StepBar(element('bar'), { go: (target) => go(target) });
   bindSwitches();
 
@@ -234,35 +240,35 @@ export function startPage(Screen) {
     say(text);
   }
 
-  // The number of waits a run on these data has: the list's for the fixed example, else once a
-  // run on them has ended or been rehearsed.
-  const runKey = (data) => Address.write('', { data }, { only: Address.withData }).hash.slice(1);
+  // The number of waits a run on this setup has: the list's for the fixed example, else once a
+  // run on it has ended or been rehearsed.
+  const runKey = (setup) => Address.write('', setup, { only: Address.withData }).hash.slice(1);
   const waitCounts = new Map([['', exampleKeys]]);
-  const waitCount = () => waitCounts.get(runKey(run.data));
-  const counted = (data, waits) => {
-    waitCounts.set(runKey(data), waits);
-    platform?.counted(runKey(data), waits);
+  const waitCount = () => waitCounts.get(runKey(run.setup));
+  const counted = (setup, waits) => {
+    waitCounts.set(runKey(setup), waits);
+    platform?.counted(runKey(setup), waits);
   };
 
   const showStep = () => bar.show({ step: run.step(), count: waitCount(), ended: run.ended });
 
-  // The handout of a run on the data, made in a rehearsal once the page has shown its first step
-  // (which also tells a run's number of waits on own data); shown while those data are the run's.
+  // The handout of a run on the setup, made in a rehearsal once the page has shown its first step
+  // (which also tells a run's number of waits on own data); shown while that setup is the run's.
   const handout = new Handout(element('handout'), { name, Screen, line: (data) => lineFor(name, line, data) });
-  function prepareHandout(data) {
-    const key = runKey(data);
-    if (handout.shown !== key) handout.clear(); // never a handout of other data
-    const made = handout.rehearse(data, key);
+  function prepareHandout(setup) {
+    const key = runKey(setup);
+    if (handout.shown !== key) handout.clear(); // never a handout of another setup
+    const made = handout.rehearse(setup, key);
     made.then((found) => {
-      if (runKey(run.data) !== key) return;
-      counted(data, found.waits);
-      handout.show(found, key, data);
+      if (runKey(run.setup) !== key) return;
+      counted(setup, found.waits);
+      handout.show(found, key, setup);
       showStep();
     }, (error) => console.error(error));
     return made;
   }
   element('print').addEventListener('click', async () => {
-    await prepareHandout(run.data);
+    await prepareHandout(run.setup);
     window.print();
   });
 
@@ -271,13 +277,13 @@ export function startPage(Screen) {
   // link leave the address as it was. A course platform hears of the step too.
   function remember(current) {
     const step = current.step();
-    const { hash, fits } = Address.write(location.hash, { data: current.data, step });
+    const { hash, fits } = Address.write(location.hash, { ...current.setup, step });
     const url = `${location.href.split('#')[0]}${hash}`;
     if (fits && hash !== location.hash) history[current.entry ? 'pushState' : 'replaceState'](null, '', url);
     current.entry = false;
     ownData.showLink(fits);
     if (platform) {
-      const kept = platform.shown(runKey(current.data), step, waitCount());
+      const kept = platform.shown(runKey(current.setup), step, waitCount());
       const note = element('platform-note');
       note.hidden = kept;
       note.textContent = kept ? '' : 'Ezek az adatok túl hosszúak ahhoz, hogy a tanulási környezet megőrizze őket: a program fut rajtuk, de a következő alkalommal a beépített példa nyílik meg.';
@@ -298,7 +304,7 @@ export function startPage(Screen) {
     current.newData = false;
     ownData.accepted();
     showHeading(current.data);
-    setTimeout(() => prepareHandout(current.data));
+    setTimeout(() => prepareHandout(current.setup));
   }
 
   function shows(current) {
@@ -380,7 +386,7 @@ export function startPage(Screen) {
 
   // The step controls: the first step, one back, one forward (the key), the end, a restart.
   function go(target) {
-    if (target === 'restart') start(pageRun(run.data));
+    if (target === 'restart') start(pageRun(run.setup));
     else if (target === 'forward') {
       performance.mark('key');
       run.press(enter);
@@ -398,25 +404,31 @@ export function startPage(Screen) {
     }
     const keys = run.taken.slice(0, step - 1);
     if (step !== Infinity) keys.push(...enters(step - 1 - keys.length));
-    start(pageRun(run.data, { script: keys, toEnd: step === Infinity }), null, { quiet: true });
+    start(pageRun(run.setup, { script: keys, toEnd: step === Infinity }), null, { quiet: true });
   }
 
-  // The page's own data, from the sheet: a new entry of the history.
+  // The page's own data, from the sheet, with the switches as they are: a new entry of the history.
   function runOn(data) {
     ownData.shows(data);
-    start(pageRun(data, { newData: true, entry: true }));
+    start(pageRun({ ...run.setup, ...switches?.value(), data }, { newData: true, entry: true }));
+  }
+
+  // A switch turned in the sheet: the same data again with it, as a run from the sheet.
+  function runWith(setup) {
+    start(pageRun(setup, { newData: true, entry: true }));
   }
 
   // The address changed (the browser's back or forward between data, or by hand): the data and
   // the step it names.
   function follow() {
-    const wanted = Address.read(location.hash);
-    if (Address.sameRun(wanted, { data: run.data })) {
-      goTo(wanted.step);
+    const wanted = setupOf(Address.read(location.hash));
+    const step = Address.read(location.hash).step;
+    if (Address.sameRun(wanted, run.setup)) {
+      goTo(step);
       return;
     }
     ownData.shows(wanted.data);
-    start(pageRun(wanted.data, { script: enters(wanted.step - 1), newData: true }));
+    start(pageRun(wanted, { script: enters(step - 1), newData: true }));
   }
   window.addEventListener('popstate', follow);
   window.addEventListener('hashchange', follow);
@@ -429,7 +441,7 @@ export function startPage(Screen) {
 
   function showsEnd(current, exitStatus) {
     current.claim();
-    counted(current.data, current.waits);
+    counted(current.setup, current.waits);
     const rejected = exitStatus === 2 && current.waits === 0 && ownData.rejected(current.errors);
     if (!rejected) accepted(current);
     // The focus stays where it was (the data's field has it at a fault): a key typed ahead past
@@ -448,6 +460,7 @@ export function startPage(Screen) {
   async function start(current, module = null, { quiet = false } = {}) {
     if (run) run.ended = true;
     run = current;
+    switches?.shows(current.setup);
     delete status.dataset.exit;
     if (!quiet) tell('A program indul.');
     bar.running(true);

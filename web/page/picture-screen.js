@@ -23,6 +23,7 @@ export function paint(rgba, pixels, colours) {
 export class PictureScreen {
   static kind = 'graphics';
   static paint = paint;
+  static words = PictureWords; // the pictures in words, for the handout too
 
   static markup = {
     screen: '<canvas id="screen" tabindex="0" role="img" aria-label="A program képe" hidden></canvas>' +

@@ -6,6 +6,8 @@
 // the module's bytes as a string of one character a byte, and programTable, the byte that each
 // character's code stands for (web/build-site.mjs), decoded here once.
 
+import { argumentsFor, plainSetup } from './paper-switches.js';
+
 export const dataName = 'adatok'; // the data's name among the program's arguments; its messages begin with it
 export const enter = [13];
 const keyboardCapacity = 256; // bytes typed ahead beyond this are dropped, as a keyboard buffer does
@@ -21,7 +23,8 @@ function programBytes() {
   return code;
 }
 
-// A run on data (bytes, or null for the fixed example), which the program gets under dataName.
+// A run on a setup: its data (bytes, or null for the fixed example), which the program gets under
+// dataName, and its switches, which it gets as its options (web/page/paper-switches.js).
 //   script  the keys it starts with, one a wait; toEnd: a key at every wait beyond them
 //   screen  the screen's calls (an object with a method for each name in calls)
 //   owns()  whether the run still has the page: a run replaced by another makes no calls
@@ -29,9 +32,9 @@ function programBytes() {
 //   paused(run)  the program waits for a key that has not come
 //   output(fd, bytes)  what the screen does not show (true: the screen took it)
 export class ProgramRun {
-  constructor({ data = null, script = [], toEnd = false, screen = {}, calls = [], owns = () => true,
+  constructor({ setup = plainSetup(), script = [], toEnd = false, screen = {}, calls = [], owns = () => true,
     claimed = () => {}, paused = () => {}, output = () => true } = {}) {
-    Object.assign(this, { data, toEnd, owns, claimedBy: claimed, pausedBy: paused, outputTo: output });
+    Object.assign(this, { setup, data: setup.data, toEnd, owns, claimedBy: claimed, pausedBy: paused, outputTo: output });
     this.presses = script.map((bytes) => [...bytes]); // the keys waiting, each its bytes
     this.taken = []; // what each wait took, in order: the keys that replay the run
     this.errors = ''; // what it has written to standard error
@@ -55,7 +58,8 @@ export class ProgramRun {
 
   // A fresh module for the run (its main called by start).
   newModule() {
-    return createProgram({ page: this.host, arguments: this.data ? [dataName] : [], wasmBinary: programBytes() }); // eslint-disable-line no-undef
+    const args = [...argumentsFor(this.setup), ...(this.data ? [dataName] : [])];
+    return createProgram({ page: this.host, arguments: args, wasmBinary: programBytes() }); // eslint-disable-line no-undef
   }
 
   // Runs the program to its end: its exit status. An error that is no exit is thrown.

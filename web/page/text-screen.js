@@ -103,8 +103,8 @@ export class TextScreen {
       const last = this.output.lastElementChild;
       const unfinished = this.shown.length - (this.shown.lastIndexOf('\n') + 1);
       if (unfinished > 0) {
-        const kept = last.textContent.slice(0, -unfinished);
-        if (kept) last.textContent = kept;
+        const kept = last.text.slice(0, -unfinished);
+        if (kept) fill(last, kept);
         else last.remove();
       }
       this.output.append(this.piece(text.slice(this.shown.length - unfinished)));
@@ -117,7 +117,7 @@ export class TextScreen {
 
   piece(text) {
     const piece = document.createElement('div');
-    piece.textContent = text;
+    fill(piece, text);
     return piece;
   }
 
@@ -185,7 +185,30 @@ export class TextScreen {
   }
 
   // The text as the page shows it, which is its own text alternative.
-  text() { return this.output.textContent; }
+  text() { return this.shown; }
+}
+
+// A piece's text, in element. A fraction's bar (the exact numbers' "3/4", a row operation's
+// "3/2 · S1") is read as a Hungarian reads it aloud, "3 per 4": the bar is seen, and "per" is
+// what a screen reader finds in its place; a copy takes the bar.
+function fill(element, text) {
+  element.text = text;
+  const parts = text.split(/(?<=\d)\/(?=\d)/);
+  if (parts.length === 1) {
+    element.textContent = text;
+    return;
+  }
+  const nodes = [parts[0]];
+  for (const part of parts.slice(1)) {
+    const bar = document.createElement('span');
+    bar.textContent = '/';
+    bar.setAttribute('aria-hidden', 'true');
+    const spoken = document.createElement('span');
+    spoken.className = 'spoken';
+    spoken.textContent = ' per ';
+    nodes.push(bar, spoken, part);
+  }
+  element.replaceChildren(...nodes);
 }
 
 // The text screen: 80 columns, never wrapped; where they do not fit, it scrolls sideways, and
@@ -221,5 +244,6 @@ div#screen {
 @media (min-width: 45em) { #fit-width { display: none; } }
 div#screen > pre { margin: 0; font: inherit; white-space: pre; tab-size: 8; }
 div#screen > pre > div { display: block; }
+div#screen .spoken { font-size: 0; user-select: none; -webkit-user-select: none; }
 div#screen:focus { outline: 3px solid var(--focus); outline-offset: -3px; }
 `;

@@ -479,11 +479,20 @@ async function startWebKit() {
           ] }],
         });
       },
-      // WebKitWebDriver scrolls the page to an element, but not a scrolling box within it.
+      // WebKitWebDriver scrolls the page to an element, but not a scrolling box within it. A box
+      // that has just opened may still be taking its place when the driver hits its point: then
+      // the click is tried again on the next frames.
       async click(id) {
         if (await call(inPage.inClosedMenu, id)) await engine.click('menu-toggle');
-        await call((i) => document.getElementById(i)?.scrollIntoView({ block: 'nearest' }), id);
-        return command('POST', `/element/${await element(id)}/click`, {});
+        for (let tries = 0; ; ++tries) {
+          await call((i) => document.getElementById(i)?.scrollIntoView({ block: 'nearest' }), id);
+          try {
+            return await command('POST', `/element/${await element(id)}/click`, {});
+          } catch (error) {
+            if (tries >= 10 || !/element click intercepted/.test(error.message)) throw error;
+            await new Promise((resolve) => { setTimeout(resolve, 50); });
+          }
+        }
       },
       chooseFile: async (id, path) => command('POST', `/element/${await element(id)}/value`, { text: path }),
       async download(action) {

@@ -25,18 +25,18 @@ function dataFile(bytes) {
   return path;
 }
 
-// The Linux program's run on the data, with every key from an empty input: its status, its
-// standard output, and its message on standard error with the file's name as "adatok" (as the
-// page names the data).
-function native(name, bytes) {
-  const file = dataFile(bytes);
-  const run = spawnSync(nativeProgram(name), [file], { input: '' });
+// The Linux program's run on the data (null: the fixed example), its options first, with every
+// key from an empty input: its status, its standard output, and its message on standard error
+// with the file's name as "adatok" (as the page names the data).
+function native(name, bytes, options = []) {
+  const file = bytes === null ? null : dataFile(bytes);
+  const run = spawnSync(nativeProgram(name), [...options, ...(file ? [file] : [])], { input: '' });
   return { status: run.status, out: run.stdout, err: run.stderr.toString('utf8').replaceAll(file, 'adatok') };
 }
 
 // What the Linux program writes on good data.
-function nativeRun(name, bytes) {
-  const run = native(name, bytes);
+function nativeRun(name, bytes, options = []) {
+  const run = native(name, bytes, options);
   assert.equal(run.status, 0, `${name}: the Linux program on ${JSON.stringify(String(bytes))}: ${run.err}`);
   return run.out;
 }
@@ -76,8 +76,13 @@ for (const engineName of chosenEngines()) {
 
     // The page on the data in its field: the panel opened, the field's text put in (as pasted),
     // the run button pressed.
-    async function runOn(text) {
+    // The sheet of own data opened, unless it is open (bad data keep it open).
+    async function openSheet() {
       if (!(await engine.call(panel)).open) await engine.click('data-toggle');
+    }
+
+    async function runOn(text) {
+      await openSheet();
       await engine.call((value) => { document.getElementById('data').value = value; }, text);
       await engine.click('use-data');
     }
@@ -156,6 +161,56 @@ for (const engineName of chosenEngines()) {
       }
     });
 
+    test('the switches in the sheet run as the Linux program\'s options; they stay with the data in the link and the handout', async () => {
+      const switches = () => engine.call(() => ({
+        fractions: document.getElementById('fractions').getAttribute('aria-pressed'),
+        operations: document.getElementById('operations').getAttribute('aria-pressed'),
+        digits: document.getElementById('digits').value,
+        open: !document.getElementById('own-data').hidden,
+        handout: document.querySelector('.handout-heading')?.textContent ?? '',
+      }));
+      const digits = (n) => engine.call((value) => {
+        const select = document.getElementById('digits');
+        select.value = value;
+        select.dispatchEvent(new Event('change'));
+      }, String(n));
+      await openFresh(pageUrl('elimtrace'));
+      await engine.click('data-toggle');
+      await engine.click('fractions');
+      assert.equal(await engine.untilWaiting(), true);
+      assert.equal((await engine.call(panel)).hash, '#tort=1', 'the fixed example with fractions');
+      assert.equal((await switches()).open, false, 'the sheet gives the screen its room back, as a run of data does');
+      assert.deepEqual(await runToEnd(), nativeRun('elimtrace', null, ['--fractions']));
+
+      const steps = [
+        [() => runOn(system), ['--fractions'], { fractions: 'true', operations: 'false', digits: '0' }, 'Kapcsolók: pontos törtek.'],
+        [async () => { await openSheet(); await engine.click('operations'); }, ['--fractions', '--operations'], { fractions: 'true', operations: 'true', digits: '0' },
+          'Kapcsolók: pontos törtek, a sorműveletek megnevezve.'],
+        [async () => { await openSheet(); await digits(6); }, ['--operations', '--digits', '6'], { fractions: 'false', operations: 'true', digits: '6' },
+          'Kapcsolók: 6 tizedesjegy, a sorműveletek megnevezve.'],
+      ];
+      for (const [turn, options, pressed, words] of steps) {
+        await turn();
+        const own = await runToEnd();
+        assert.deepEqual(own, nativeRun('elimtrace', system, options), options.join(' '));
+        const shown = await switches();
+        assert.deepEqual({ fractions: shown.fractions, operations: shown.operations, digits: shown.digits }, pressed, options.join(' '));
+        for (let tries = 0; !(await switches()).handout.includes('Kapcsolók'); ++tries) {
+          assert.ok(tries < 200, `${options.join(' ')}: the handout's heading names the switches`);
+          await new Promise((resolve) => { setTimeout(resolve, 25); });
+        }
+        assert.ok((await switches()).handout.includes(words), `${(await switches()).handout}`);
+      }
+      const { link } = await engine.call(panel);
+      assert.match(link, /#adat=[^&]+&muv=1&jegy=6&lepes=\d+$/);
+      await openFresh(link);
+      assert.deepEqual(await engine.save(), nativeRun('elimtrace', system, ['--operations', '--digits', '6']), 'the link opens the same run');
+      assert.deepEqual((await switches()).digits, '6');
+      // A link written by hand with both: the fractions, which have no decimals.
+      await openFresh(`${pageUrl('fitsilent')}#tort=1&jegy=4`);
+      assert.deepEqual(await runToEnd(), nativeRun('fitsilent', null, ['--fractions']));
+    });
+
     test('a link written by hand, and the browser\'s back and forward between data', async () => {
       const firstLines = (text) => screenLinesOf(nativeRun('elimtrace', text)).slice(0, 5);
       const shown = async () => (await engine.screenLines()).slice(0, 5);
@@ -216,9 +271,21 @@ for (const engineName of chosenEngines()) {
       assert.equal(await engine.untilWaiting(), false);
       const state = await engine.call(panel);
       assert.equal(state.error, pageMessage('fitsilent', broken).text);
-      assert.match(state.error, /UTF-8/);
+      assert.match(state.error, /„˙” nem szám/, 'no UTF-8: read as Windows-1250, whose 0xFF is "˙"');
+      assert.equal(state.data, '0 1\n1 ˙ 3\n', 'the field shows the text the program read');
       assert.equal(state.exit, '2');
       assert.match(state.hash, /^#adat=0%201%0A1%20%FF%203%0A$/, 'its bytes in the link as they are');
+
+      // Saved by Notepad as "ANSI" on a Hungarian Windows, and as "Unicode".
+      const comment = '# Hőmérséklet, első mérés\n';
+      const ansi = Buffer.concat([Buffer.from('# H\xF5m\xE9rs\xE9klet, els\xF5 m\xE9r\xE9s\n', 'latin1'), Buffer.from(points)]);
+      const unicode = Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(comment + points, 'utf16le')]);
+      for (const bytes of [ansi, unicode]) {
+        await openSheet();
+        await choose(dataFile(bytes));
+        assert.deepEqual(await runToEnd(), nativeRun('fitsilent', bytes));
+        assert.equal((await engine.call(panel)).data, comment + points, 'the field shows the text, its accents too');
+      }
     });
 
     // Bad data, each with a word of the message it gets: the page shows the Linux program's
@@ -287,12 +354,14 @@ for (const engineName of chosenEngines()) {
     });
 
     test('a run-time error on own data ends as the program\'s own, with its explanation', async () => {
-      await engine.open('quadplot');
+      await engine.open('elimtrace');
       await engine.untilWaiting();
-      await runOn('sqrt(x); -1; 1; 0,5; 0; 1\n');
-      assert.equal(await engine.untilWaiting(), false);
-      assert.equal(await engine.exitStatus(), '207');
-      assert.match(await engine.text('report'), /^Runtime error 207 at \$[0-9A-F]{16}: /);
+      await runOn('1e308 1e308 | 1e308\n-1e308 1e308 | 1e308\n'); // an entry beyond the largest Real
+      await engine.pressUntilEnd();
+      assert.equal(await engine.exitStatus(), '205');
+      const lines = await engine.screenLines();
+      const report = lines.slice(lines.findLastIndex((line) => line.startsWith('Runtime error'))).join('');
+      assert.match(report, /^Runtime error 205 at \$[0-9A-F]{16}: .*túlcsordulás.*\(kb\. 1,8e308\)$/, 'the report, wrapped at the screen\'s edge');
       assert.equal((await engine.call(panel)).error, '', 'not a fault of the data\'s form');
     });
   });

@@ -9,6 +9,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { chosenEngines } from './engines.mjs';
 import { listenedEngines, startListening } from './speech.mjs';
+import { pageUrl } from './support.mjs';
 
 const waitNotice = (wait) => `A program egy billentyű lenyomására vár (${wait}. várakozás).`;
 
@@ -57,6 +58,21 @@ for (const engineName of chosenEngines().filter((name) => listenedEngines.includ
       const output = words(lines.join('\n'));
       assert.ok(heard.includes(output), `every line, in order; heard: ${heard}`);
       assert.ok(heard.indexOf(words(waitNotice(3))) > heard.indexOf(output), `the status's text, after the output; heard: ${heard}`);
+    });
+
+    test('elimtrace with exact fractions: a fraction is read "3 per 4", its bar seen and not spoken', async () => {
+      const system = '1/3 1/2 | 1\n1/4 1/5 | 2\n';
+      await listener.open(`${pageUrl('elimtrace')}#adat=${encodeURIComponent(system)}&tort=1&muv=1`);
+      await listener.hear(['Return']);
+      assert.equal(await listener.engine.untilWaiting(), true);
+      const lines = await screenLines();
+      const spoken = (line) => words(line.replace(/(?<=\d)\/(?=\d)/g, ' per '));
+      assert.ok(lines.some((line) => /\d\/\d/.test(line)), `fractions on the screen: ${JSON.stringify(lines)}`);
+      const heard = await listener.hear(['control+Home', ...lines.map(() => 'Down'), 'Down']);
+      const first = heard.findIndex((u) => asSpoken(u) === lines[0]);
+      assert.ok(first >= 0, `the first line, "${lines[0]}", is heard; heard: ${JSON.stringify(heard)}`);
+      assert.deepEqual(heard.slice(first, first + lines.length).map((u) => words(asSpoken(u))), lines.map((l) => spoken(asSpoken(l))),
+        `each line, its fractions "p per q"; heard: ${JSON.stringify(heard)}`);
     });
 
     // Orca's command that reads the status bar (Orca+Enter on the keypad, twice) finds none in any
