@@ -16,6 +16,8 @@
 #include "platform/graph/headless_png.h"
 #include "tests/support/process.h"
 
+extern const char make_icons_path[];  // the build's make_icons (make_icons_path.cpp, written by CMake)
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -40,7 +42,7 @@ const std::vector<std::string> programs = words_of(PROGRAMS);
 // make_icons with these words (separated by spaces) after its name; its exit status, or -1 where
 // it did not exit.
 int make_icons(const std::string& words) {
-    const testing_support::Finished run = testing_support::run_program(MAKE_ICONS, "/dev/null", "", words_of(words));
+    const testing_support::Finished run = testing_support::run_program(make_icons_path, "/dev/null", "", words_of(words));
     return WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1;
 }
 
@@ -144,7 +146,7 @@ TEST_F(Icons, WhatItCannotDrawOrWriteFailsAndWritesNothing) {
 // A program of the list without a drawing stops the build with the program's name.
 TEST(MakeIcons, NamesTheProgramItHasNoDrawingFor) {
     const testing_support::Finished run =
-        testing_support::run_program(MAKE_ICONS, "/dev/null", "", {"/proc/numteach", "sixth", "16"});
+        testing_support::run_program(make_icons_path, "/dev/null", "", {"/proc/numteach", "sixth", "16"});
     EXPECT_EQ(WEXITSTATUS(run.status), 2);
     EXPECT_NE(run.err.find("sixth has no icon"), std::string::npos) << run.err;
 }

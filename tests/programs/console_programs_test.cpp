@@ -113,7 +113,7 @@ TEST(Readme, ElimtracesExampleIsItsTranscript) {
         if (c == '\n') shown.push_back(line), line.clear();
         else if (c != '\r') line += c;  // a carriage return at a line's start moves nothing
     }
-    std::ifstream readme(README);
+    std::ifstream readme(std::string(program_paths::source_dir) + "/README.md");
     while (std::getline(readme, line) && line != "## What elimtrace shows") {
     }
     while (std::getline(readme, line) && line != "```") {

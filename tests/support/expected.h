@@ -16,8 +16,10 @@
 
 namespace expected {
 
+extern const char directory[];  // tests/expected/ of the checkout (expected.cpp)
+
 inline std::string path_of(const std::string& name, const std::string& extension) {
-    return std::string(EXPECTED_DIR) + "/" + name + extension;
+    return std::string(directory) + "/" + name + extension;
 }
 
 // The .waits file's text for these waits.
