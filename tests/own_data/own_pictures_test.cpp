@@ -54,7 +54,7 @@ TEST(ExampleFile, DrawsTheBuiltInStagesPictures) {
         SCOPED_TRACE(program);
         plotting::UserStages own;
         const datatext::Error error = plotting::read_functions(
-            text_of(std::string(PLOTTING_SOURCE_DIR) + "/programs/" + program + "/example.txt"), own);
+            text_of(std::string(plotting_tests::source_dir) + "/programs/" + program + "/example.txt"), own);
         ASSERT_FALSE(error) << error.line << ":" << error.column << ": " << error.message;
         const std::vector<Picture> screens = screens_on(program, own);
         const std::vector<Picture>& fixed = screens_of(program);

@@ -376,7 +376,7 @@ TEST(ExampleFile, RunsInEachEncodingNotepadSavesIn) {
 TEST(ExampleFile, RunsAsTheFixedExampleDoes) {
     for (const testing_support::Program& program : testing_support::console_programs) {
         SCOPED_TRACE(program.name);
-        const std::string file = std::string(SOURCE_DIR) + "/programs/" + program.name + "/example.txt";
+        const std::string file = std::string(program_paths::source_dir) + "/programs/" + program.name + "/example.txt";
         const Finished run = run_program(program.path, "/dev/null", "", {file});
         EXPECT_TRUE(exited_with(run.status, 0));
         EXPECT_EQ(run.out, expected::transcript(program.name).text);

@@ -133,7 +133,7 @@ TEST(Screens, EachWaitAddsOnePanelToAFreshLayout) {
 
 TEST(Docs, PicturesAreTheProgramsScreens) {
     for (const DocsPicture& picture : docs_pictures) {
-        const std::string path = std::string(PLOTTING_SOURCE_DIR) + "/" + picture.file;
+        const std::string path = std::string(source_dir) + "/" + picture.file;
         EXPECT_TRUE(SamePicture(graph::headless::read_png(path.c_str()), screens_of(picture.program)[picture.wait - 1]))
             << path << " no longer shows what " << picture.program << " draws at wait " << picture.wait
             << "; make_pictures redraws it";

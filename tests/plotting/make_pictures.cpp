@@ -26,7 +26,7 @@ void write_screen(int wait) {
     write(golden_path(current_program, wait));
     for (const DocsPicture& picture : docs_pictures) {
         if (current_program == std::string(picture.program) && wait == picture.wait)
-            write(std::string(PLOTTING_SOURCE_DIR) + "/" + picture.file);
+            write(std::string(source_dir) + "/" + picture.file);
     }
 }
 

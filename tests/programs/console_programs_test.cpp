@@ -114,7 +114,7 @@ TEST(Readme, ElimtracesExampleIsItsTranscript) {
         if (c == '\n') shown.push_back(line), line.clear();
         else if (c != '\r') line += c;  // a carriage return at a line's start moves nothing
     }
-    std::ifstream readme(README);
+    std::ifstream readme(std::string(program_paths::source_dir) + "/README.md");
     while (std::getline(readme, line) && line != "## What elimtrace shows") {
     }
     while (std::getline(readme, line) && line != "```") {
@@ -137,12 +137,12 @@ TEST(Readme, ElimtracesExampleIsItsTranscript) {
 // The README's table of the programs is the one the programs' list gives (scripts/programs-table;
 // scripts/update-expected writes it into the README).
 TEST(Readme, ItsTableListsEveryProgram) {
-    std::ifstream readme(README);
+    std::ifstream readme(std::string(program_paths::source_dir) + "/README.md");
     const std::string text{std::istreambuf_iterator<char>(readme), {}};
     const std::size_t start = text.find("\n", text.find("<!-- programs: ")) + 1;
     const std::size_t end = text.find("<!-- end of programs -->");
     ASSERT_LT(start, end) << "README.md has no table of the programs between its markers";
-    const testing_support::Finished table = testing_support::run_program(PROGRAMS_TABLE);
+    const testing_support::Finished table = testing_support::run_program(std::string(program_paths::source_dir) + "/scripts/programs-table");
     ASSERT_TRUE(testing_support::exited_with(table.status, 0)) << table.err;
     EXPECT_EQ(text.substr(start, end - start), table.out) << "scripts/update-expected writes it anew";
 }

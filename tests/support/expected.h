@@ -20,7 +20,9 @@ namespace expected {
 
 inline constexpr std::string_view marker = "\u23F8 wait ";  // then the wait's number and a line end
 
-inline std::string path_of(const std::string& name) { return std::string(EXPECTED_DIR) + "/" + name + ".txt"; }
+extern const char directory[];  // tests/expected/ of the checkout (expected.cpp)
+
+inline std::string path_of(const std::string& name) { return std::string(directory) + "/" + name + ".txt"; }
 
 // The file's text for a transcript: its bytes with each wait's marker.
 inline std::string file_of(const Transcript& t) {

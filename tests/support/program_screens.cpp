@@ -44,7 +44,7 @@ const std::vector<Picture>& screens_of(const std::string& program) {
 std::string golden_path(const std::string& program, int wait) {
     char name[32];
     std::snprintf(name, sizeof name, "-%02d.png", wait);
-    return std::string(PLOTTING_SOURCE_DIR) + "/tests/plotting/golden/" + program + name;
+    return std::string(source_dir) + "/tests/plotting/golden/" + program + name;
 }
 
 const plotting::Settings& settings_of(const std::string& program) {

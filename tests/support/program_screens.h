@@ -22,6 +22,10 @@ void run_headless(const plotting::Settings& settings, void (*look)(int wait), co
 // once and kept.
 const std::vector<Picture>& screens_of(const std::string& program);
 
+// The checkout's folder, where the golden screens and the README's pictures are (in the build
+// tree's source_dir.cpp, the one file that names it, so that the tests compile alike in every clone).
+extern const char source_dir[];
+
 // tests/plotting/golden/<program>-<wait, two digits>.png
 std::string golden_path(const std::string& program, int wait);
 

@@ -69,7 +69,7 @@ TEST(WindowsOwnData, AFileNamedWithAccentedLettersRunsAsOnLinux) {
 TEST(WindowsOwnData, TheExampleFilesRunAsTheFixedExample) {
     for (const testing_support::Program& program : testing_support::console_programs) {
         SCOPED_TRACE(program.name);
-        const std::string file = std::string(SOURCE_DIR) + "/programs/" + program.name + "/example.txt";
+        const std::string file = std::string(program_paths::source_dir) + "/programs/" + program.name + "/example.txt";
         const Finished run = run_exe(program.windows_path, {file});
         EXPECT_TRUE(exited_with(run.status, 0));
         EXPECT_EQ(run.out, expected::transcript(program.name).text);
