@@ -104,18 +104,24 @@ TEST_P(ConsoleTranscript, OnATerminalEachWaitShowsWhatWasWrittenBeforeItAndTheEn
 
 INSTANTIATE_TEST_SUITE_P(Console, ConsoleTranscript, testing::ValuesIn(testing_support::console_programs), program_name);
 
-// The README's example of elimtrace's run: every line of its block but the "…" that leaves some
-// out is a line of the transcript as the screen shows it, each stretch between two "…" a piece of
-// consecutive lines, the stretches in order.
-TEST(Readme, ElimtracesExampleIsItsTranscript) {
+// The lines of a run's text as the screen shows them.
+std::vector<std::string> screen_lines(const std::string& text) {
     std::vector<std::string> shown;
     std::string line;
-    for (const char c : expected::transcript("elimtrace").text) {
+    for (const char c : text) {
         if (c == '\n') shown.push_back(line), line.clear();
         else if (c != '\r') line += c;  // a carriage return at a line's start moves nothing
     }
+    return shown;
+}
+
+// Whether the README's first example block under the heading is a run of these lines: every line
+// of the block but the "…" that leaves some out is a line of the run, each stretch between two
+// "…" a piece of consecutive lines, the stretches in order.
+testing::AssertionResult readme_example_is(const std::string& heading, const std::vector<std::string>& shown) {
     std::ifstream readme(std::string(program_paths::source_dir) + "/README.md");
-    while (std::getline(readme, line) && line != "## What elimtrace shows") {
+    std::string line;
+    while (std::getline(readme, line) && line != heading) {
     }
     while (std::getline(readme, line) && line != "```") {
     }
@@ -124,14 +130,22 @@ TEST(Readme, ElimtracesExampleIsItsTranscript) {
         if (line == "…") stretches.emplace_back();
         else stretches.back().push_back(line);
     }
-    ASSERT_FALSE(stretches.front().empty()) << "README.md has no example under \"## What elimtrace shows\"";
+    if (stretches.front().empty()) return testing::AssertionFailure() << "README.md has no example under \"" << heading << "\"";
     auto from = shown.begin();
     for (const auto& stretch : stretches) {
         const auto found = std::search(from, shown.end(), stretch.begin(), stretch.end());
-        ASSERT_TRUE(found != shown.end()) << "README.md's example from \"" << stretch.front()
-                                      << "\" on is not elimtrace's transcript there";
+        if (found == shown.end()) return testing::AssertionFailure() << "the example from \"" << stretch.front() << "\" on is not the run's";
         from = found + std::ptrdiff_t(stretch.size());
     }
+    return testing::AssertionSuccess();
+}
+
+TEST(Readme, ItsExamplesAreTheProgramsRuns) {
+    EXPECT_TRUE(readme_example_is("## What elimtrace shows", screen_lines(expected::transcript("elimtrace").text)));
+    const testing_support::Finished fractions =
+        testing_support::run_program(program_paths::elimtrace, "/dev/null", "", {"--fractions", "--operations"});
+    ASSERT_TRUE(testing_support::exited_with(fractions.status, 0)) << fractions.err;
+    EXPECT_TRUE(readme_example_is("## As on paper / mint a papíron", screen_lines(fractions.out)));
 }
 
 // The README's table of the programs is the one the programs' list gives (scripts/programs-table;
