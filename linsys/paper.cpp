@@ -21,7 +21,10 @@ void blanks(int count) {
     for (int i = 0; i < count; ++i) crt::Write(" ");
 }
 
-std::string row_name(Integer i) { return "S" + std::to_string(int(i)); }
+std::string row_name(Integer i) {
+    std::string name = "S";
+    return name += std::to_string(int(i));
+}
 
 // Each column's width: its widest entry's, minimum_width at least; the right-hand side's last.
 // The entries of a narrow system are widened together to hold "A-mátrix" over them.

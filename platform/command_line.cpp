@@ -45,7 +45,8 @@ std::string filled(std::string_view text, std::size_t width, const std::string& 
             result += line + "\n" + indent;
             line.clear();
         }
-        line += (line.empty() ? "" : " ") + std::string(word);
+        if (!line.empty()) line += ' ';
+        line += word;
     }
     return result + line + "\n";
 }
@@ -68,7 +69,8 @@ std::string paragraphs(std::string_view text) {
             close();
             result += std::string(line) + "\n";
         } else {
-            paragraph += (paragraph.empty() ? "" : " ") + std::string(line);
+            if (!paragraph.empty()) paragraph += ' ';
+            paragraph += line;
         }
     }
     close();

@@ -61,7 +61,7 @@ TEST(KIIR, WidensAFieldForALongValueAndShiftsTheRestOfItsLine) {
 
 TEST(KIIR, WithNoRowsKeepsOneBlankBeforeEachHeading) {
     EXPECT_EQ(console_output_of([] { KIIR(elimtrace_matrix, elimtrace_vector, 0, "T"); }), "**** T ****\n" + heading(0));
-    EXPECT_EQ(heading(0), " " + shown(words::matrix_heading) + " " + shown(words::vector_heading) + "\n");
+    EXPECT_EQ(heading(0), std::string(" ").append(shown(words::matrix_heading)).append(" ").append(shown(words::vector_heading)).append("\n"));
 }
 
 // One elimination, traced, with what it printed.
