@@ -3,6 +3,7 @@
 #include "linsys/exact.h"
 #include "linsys/paper.h"
 #include "linsys/pass_through.h"
+#include "linsys/practice.h"
 #include "linsys/read_data.h"
 #include "linsys/results.h"
 #include "linsys/verdicts.h"
@@ -80,6 +81,35 @@ void solve(const Settings& program, Integer parabolas, Solutions solutions) {
     crt::ReadKey();
 }
 
+// The student's turn: the chain's system written a condition at a time; then, where it has one
+// solution, its elimination practised too where the student chooses it, or run as the program
+// runs it (with its waits); the checks and the score. In exact fractions.
+void practise(const Settings& program, Integer parabolas, Solutions solutions) {
+    practice::Score score;
+    AKEZDETI<Fraction> = chain_matrix(program.layout, PONTOK<Fraction>, PONTSZAM);
+    BKEZDETI<Fraction> = chain_right_side(program.layout, PONTOK<Fraction>, PONTSZAM);
+    practice::practise_chain(program.layout == Layout::closed_chain, PONTOK<Fraction>, PONTSZAM, AKEZDETI<Fraction>, BKEZDETI<Fraction>,
+                             MERET, score);
+    AMATRIX<Fraction> = AKEZDETI<Fraction>;
+    BVEKTOR<Fraction> = BKEZDETI<Fraction>;
+    bool solved = false;
+    if (solutions != Solutions::one) write_system(AMATRIX<Fraction>, BVEKTOR<Fraction>, MERET, words::start);
+    else if (practice::asks_yes("Az eliminációt is te végzed? (i/n)"))
+        solved = practice::practise_elimination(AMATRIX<Fraction>, BVEKTOR<Fraction>, MERET, 0, score);
+    else solved = GAUSS(AMATRIX<Fraction>, BVEKTOR<Fraction>, MERET, program.trace);
+    if (solved) {
+        XVEKTOR<Fraction> = BVEKTOR<Fraction>;
+        results::list_solution(XVEKTOR<Fraction>, MERET, ".=");
+        residual_verdict<Fraction>();
+        EREDMENY = passes_through(program.layout, PONTOK<Fraction>, PONTSZAM, XVEKTOR<Fraction>);
+        verdicts::pass_through(EREDMENY, parabolas);
+    } else {
+        results::singular();
+        results::solutions(solutions);
+    }
+    practice::print_score(score);
+}
+
 }  // namespace
 
 void run(const Settings& program, int argc, char** argv) {
@@ -103,7 +133,8 @@ void run(const Settings& program, int argc, char** argv) {
     const Solutions solutions =
         analyse(chain_matrix(program.layout, PONTOK<Fraction>, PONTSZAM), chain_right_side(program.layout, PONTOK<Fraction>, PONTSZAM), MERET)
             .solutions;
-    if (data.fractions) solve<Fraction>(program, parabolas, solutions);
+    if (data.practice) practise(program, parabolas, solutions);
+    else if (data.fractions) solve<Fraction>(program, parabolas, solutions);
     else solve<Real>(program, parabolas, solutions);
 }
 

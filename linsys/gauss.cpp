@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "linsys/paper.h"
+#include "linsys/steps.h"
 #include "linsys/words.h"
 #include "platform/cp437.h"
 #include "platform/crt.h"
@@ -24,6 +25,8 @@ Fraction scaled(const Fraction& r, const Fraction& x) { return r * x; }
 Real reduced(Real x, Real m, Real y) { return rt::stored(x - rt::Extended(m) * y); }
 Fraction reduced(const Fraction& x, const Fraction& m, const Fraction& y) { return x - m * y; }
 
+}  // namespace
+
 // The row of the largest |A[i, k]| for i = k..n, the uppermost among equals; 0 when all are zero.
 template <class Number>
 Integer pivot_row(const Matrix<Number>& A, Integer n, Integer k) {
@@ -37,6 +40,8 @@ Integer pivot_row(const Matrix<Number>& A, Integer n, Integer k) {
     }
     return p;
 }
+
+namespace {
 
 // Three lines on the console: "****", the pivot of column k found in row p, "****". The line
 // breaks inside are a line feed followed by a carriage return.
@@ -54,6 +59,8 @@ void pivot_message(const Matrix<Number>& A, Integer k, Integer p) {
     crt::Write(")\n\r****");
     crt::WriteLn();
 }
+
+}  // namespace
 
 template <class Number>
 void exchange_rows(Matrix<Number>& A, Vector<Number>& b, Integer n, Integer k, Integer p) {
@@ -84,7 +91,14 @@ void eliminate_column(Matrix<Number>& A, Vector<Number>& b, Integer n, Integer k
     }
 }
 
-}  // namespace
+template Integer pivot_row(const TMATRIX&, Integer, Integer);
+template Integer pivot_row(const Matrix<Fraction>&, Integer, Integer);
+template void exchange_rows(TMATRIX&, TVEKTOR&, Integer, Integer, Integer);
+template void exchange_rows(Matrix<Fraction>&, Vector<Fraction>&, Integer, Integer, Integer);
+template void normalise_row(TMATRIX&, TVEKTOR&, Integer, Integer);
+template void normalise_row(Matrix<Fraction>&, Vector<Fraction>&, Integer, Integer);
+template void eliminate_column(TMATRIX&, TVEKTOR&, Integer, Integer);
+template void eliminate_column(Matrix<Fraction>&, Vector<Fraction>&, Integer, Integer);
 
 template <class Number>
 bool GAUSS(Matrix<Number>& A, Vector<Number>& b, Integer n, Trace trace, Integer dependent_column) {

@@ -48,6 +48,12 @@ std::vector<std::vector<std::string>> texts_of(const Matrix<Number>& A, const Ve
 
 template <class Number>
 void KIIR(const Matrix<Number>& A, const Vector<Number>& b, Integer n, cp437::Text title) {
+    write_system(A, b, n, title);
+    crt::ReadKey();
+}
+
+template <class Number>
+void write_system(const Matrix<Number>& A, const Vector<Number>& b, Integer n, cp437::Text title) {
     print_noted_operations();
     crt::Write("**** ");
     crt::Write(title);
@@ -63,10 +69,11 @@ void KIIR(const Matrix<Number>& A, const Vector<Number>& b, Integer n, cp437::Te
     } else {
         print_system(rows, 1);
     }
-    crt::ReadKey();
 }
 
 template void KIIR(const TMATRIX&, const TVEKTOR&, Integer, cp437::Text);
 template void KIIR(const Matrix<Fraction>&, const Vector<Fraction>&, Integer, cp437::Text);
+template void write_system(const TMATRIX&, const TVEKTOR&, Integer, cp437::Text);
+template void write_system(const Matrix<Fraction>&, const Vector<Fraction>&, Integer, cp437::Text);
 
 }  // namespace linsys

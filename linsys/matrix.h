@@ -33,6 +33,10 @@ inline Integer MERET = 0;  // the size of the program's system, set by its main 
 template <class Number>
 void KIIR(const Matrix<Number>& A, const Vector<Number>& b, Integer n, cp437::Text title);
 
+// The same without the wait, where the student's answers, not keys, move the run on.
+template <class Number>
+void write_system(const Matrix<Number>& A, const Vector<Number>& b, Integer n, cp437::Text title);
+
 // The decimal text of i in shortest form.
 rt::ShortString SZOVEGGE(Integer i);
 

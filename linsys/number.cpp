@@ -88,13 +88,28 @@ std::string fraction_text(const Fraction& value) {
     return denominator(value) == 1 ? p : p + "/" + integer_text(denominator(value));
 }
 
+namespace {
+
+// The magnitude of a number times ten to the decimals, rounded half away from zero: the magnitude
+// plus a half, truncated.
+cpp_int scaled_magnitude(const Fraction& value, const cpp_int& scale) {
+    const Fraction scaled = abs(value) * scale;
+    return (2 * numerator(scaled) + denominator(scaled)) / (2 * denominator(scaled));
+}
+
+}  // namespace
+
+Fraction rounded(const Fraction& value, int decimals) {
+    const cpp_int scale = power_of_ten(decimals);
+    const cpp_int magnitude = scaled_magnitude(value, scale);
+    return Fraction(value < 0 ? cpp_int(-magnitude) : magnitude, scale);
+}
+
 std::string decimal_text(const Fraction& value, bool negative, int decimals) {
     const cpp_int scale = power_of_ten(decimals);
-    const Fraction scaled = abs(value) * scale;
-    // Half away from zero: the magnitude plus a half, truncated.
-    const cpp_int rounded = (2 * numerator(scaled) + denominator(scaled)) / (2 * denominator(scaled));
-    const std::string digits = integer_text(rounded % scale + scale).substr(1);  // the decimals, with their leading zeros
-    const std::string whole = integer_text(rounded / scale);
+    const cpp_int magnitude = scaled_magnitude(value, scale);
+    const std::string digits = integer_text(magnitude % scale + scale).substr(1);  // the decimals, with their leading zeros
+    const std::string whole = integer_text(magnitude / scale);
     return (negative ? "-" : "") + whole + (decimals > 0 ? "." + digits : "");
 }
 

@@ -27,6 +27,9 @@ Fraction exact_value(Real value);
 // A number as a fraction: an integer, or p/q reduced, its sign in front ("-3/2").
 std::string fraction_text(const Fraction& value);
 
+// A number rounded half away from zero to its decimals, as on paper (0.625 to 0.63).
+Fraction rounded(const Fraction& value, int decimals);
+
 // A number with its decimals, rounded half away from zero as on paper ("0.63" for 0.625); "-" in
 // front where negative is set, even where the value rounds to zero, as the trace's Reals keep it.
 std::string decimal_text(const Fraction& value, bool negative, int decimals);

@@ -88,7 +88,8 @@ void print_block(const std::vector<std::vector<std::string>>& rows, const std::v
 void take_paper(const command_line::Data& call) {
     paper.form = call.fractions ? Form::fractions : call.digits > 0 ? Form::decimals : Form::classic;
     paper.digits = call.digits;
-    paper.operations = call.operations || call.fractions;
+    paper.operations = call.operations || call.fractions || call.practice;
+    paper.exact = call.fractions || call.practice;
     paper.width = crt::ScreenWidth();
 }
 
@@ -107,9 +108,7 @@ std::string right_aligned(const std::string& text, int width) {
     return length >= width ? text : std::string(width - length, ' ') + text;
 }
 
-void note_exchange(Integer k, Integer p) {
-    if (paper.operations) noted.push_back(row_name(k) + " ↔ " + row_name(p));
-}
+std::string exchange_text(Integer k, Integer p) { return row_name(k) + " ↔ " + row_name(p); }
 
 // A row times a factor, as a teacher writes it: "3/2 · S1", and "S1" alone for a factor of 1.
 template <class Number>
@@ -118,16 +117,34 @@ std::string times_row(const Number& factor, Integer k) {
 }
 
 template <class Number>
+std::string scaling_text(Integer k, const Number& r) {
+    return r == 1 ? "" : row_name(k) + " ← " + times_row(r, k);
+}
+
+template <class Number>
+std::string elimination_text(Integer i, const Number& m, Integer k) {
+    if (m == 0) return "";
+    const Number magnitude = m < 0 ? Number(-m) : m;
+    return row_name(i) + " ← " + row_name(i) + (m < 0 ? " + " : " − ") + times_row(magnitude, k);
+}
+
+template std::string scaling_text(Integer, const Real&);
+template std::string scaling_text(Integer, const Fraction&);
+template std::string elimination_text(Integer, const Real&, Integer);
+template std::string elimination_text(Integer, const Fraction&, Integer);
+
+void note_exchange(Integer k, Integer p) {
+    if (paper.operations) noted.push_back(exchange_text(k, p));
+}
+
+template <class Number>
 void note_scaling(Integer k, const Number& r) {
-    if (!paper.operations || r == 1) return;  // none asked for, or the row does not change
-    noted.push_back(row_name(k) + " ← " + times_row(r, k));
+    if (paper.operations && r != 1) noted.push_back(scaling_text(k, r));
 }
 
 template <class Number>
 void note_elimination(Integer i, const Number& m, Integer k) {
-    if (!paper.operations || m == 0) return;  // none asked for, or the row does not change
-    const Number magnitude = m < 0 ? Number(-m) : m;
-    noted.push_back(row_name(i) + " ← " + row_name(i) + (m < 0 ? " + " : " − ") + times_row(magnitude, k));
+    if (paper.operations && m != 0) noted.push_back(elimination_text(i, m, k));
 }
 
 template void note_scaling(Integer, const Real&);

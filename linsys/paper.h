@@ -19,12 +19,13 @@ struct Paper {
     Form form = Form::classic;
     int digits = 2;           // the decimals of Form::decimals
     bool operations = false;  // the row operations named before each printed system
+    bool exact = false;       // the program computes in exact fractions, whatever form it writes
     int width = 0;            // the screen's columns; 0: none (a file, a pipe), so never blocks
 };
 inline Paper paper;  // the program's, set from its call
 
-// The paper the call asks for (--fractions, --digits N, --operations; the fraction trace names its
-// operations too), on the screen the console writes to; the console is open by then.
+// The paper the call asks for (--fractions, --digits N, --operations; the fraction trace and the
+// practice name their operations too), on the screen the console writes to; the console is open by then.
 void take_paper(const command_line::Data& call);
 
 // A number's text as the paper writes it, without padding: classic, the fixed example's two
@@ -35,8 +36,16 @@ std::string number_text(const Fraction& value);
 // A text right-aligned in a field of width characters, wider where it is longer.
 std::string right_aligned(const std::string& text, int width);
 
+// A row operation in words, as a teacher writes it: Sk ↔ Sp, Sk ← r · Sk, Si ← Si − m · Sk; ""
+// for one that leaves its row as it is (a factor of 1, a multiple of 0).
+std::string exchange_text(Integer k, Integer p);
+template <class Number>
+std::string scaling_text(Integer k, const Number& r);
+template <class Number>
+std::string elimination_text(Integer i, const Number& m, Integer k);
+
 // The row operations, noted as the elimination makes them and named, a line each, before the
-// next printed system where the paper asks for them: Sk ↔ Sp, Sk ← r · Sk, Si ← Si − m · Sk.
+// next printed system where the paper asks for them.
 void note_exchange(Integer k, Integer p);
 template <class Number>
 void note_scaling(Integer k, const Number& r);

@@ -10,7 +10,7 @@ namespace verdicts {
 
 void tolerance_question(cp437::Text claim) {
     crt::Write(claim);
-    if (linsys::paper.form == linsys::Form::fractions) {
+    if (linsys::paper.exact) {
         crt::Write(linsys::words::exactly);  // the checks of fractions ask for equality
         return;
     }

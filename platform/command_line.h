@@ -1,6 +1,6 @@
 // The programs' command line as users of command-line programs expect it: PROGRAM [FILE], with
 // --help (or -h), --version and -- (the end of the options), for the graphics programs --png
-// FOLDER, and for the linear-systems programs --fractions, --digits N and --operations; and the
+// FOLDER, and for the linear-systems programs --fractions, --digits N, --operations and --practice; and the
 // user's data read from FILE.
 #pragma once
 
@@ -19,7 +19,7 @@ struct About {
     std::string_view data;     // the data file's format, ending where its example begins
     std::string_view example;  // the example's lines
     bool pictures = false;     // --png FOLDER is offered: the stages' pictures written into FOLDER
-    bool paper = false;        // --fractions, --digits N and --operations are offered: the numbers as on paper
+    bool paper = false;        // --fractions, --digits N, --operations and --practice are offered: the numbers as on paper
 };
 
 // Where the keys come from and how a run can end, for each kind of program.
@@ -39,6 +39,7 @@ struct Data {
     bool fractions = false;   // --fractions: exact fractions
     int digits = 0;           // --digits N: N decimals; 0 where not asked for
     bool operations = false;  // --operations: the row operations named
+    bool practice = false;    // --practice: the student does the steps, the program checks them
     bool given() const { return !file.empty(); }
 };
 

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/host.h"
@@ -173,6 +175,44 @@ char ReadKey() {
         return char(byte < 0 ? 0 : byte);
     }
     return read_terminal_key();
+}
+
+std::string ReadLn() {
+    open();
+    flush();  // the question is on the screen before the wait
+    std::string line;
+    if (!input_is_terminal) {
+        // A pipe or a file: its bytes up to a line end, a CR before it dropped, each byte that is
+        // no UTF-8 a "?".
+        std::string bytes;
+        for (int byte; (byte = next_byte(true)) >= 0 && byte != '\n';)
+            if (byte != '\r') bytes += char(byte);
+        for (std::string_view rest = bytes; !rest.empty();) {
+            const auto [code_point, length] = utf8::decode(rest);
+            if (code_point == utf8::replacement) line += '?';
+            else line += rest.substr(0, length);
+            rest.remove_prefix(length);
+        }
+        put_utf8(line);
+    } else {
+        std::vector<std::size_t> starts;  // each character's first byte, for Backspace
+        for (char key; (key = read_terminal_key()) != 0 && key != '\r' && key != '\n';) {
+            if (key == '\b' || key == 0x7F) {
+                if (starts.empty()) continue;
+                line.resize(starts.back());
+                starts.pop_back();
+                put("\b \b");
+            } else if (static_cast<unsigned char>(key) >= 0x20) {  // Esc and the control keys write nothing
+                char utf8[4];
+                starts.push_back(line.size());
+                line.append(utf8, cp437::to_utf8(static_cast<unsigned char>(key), utf8));
+                put_byte(static_cast<unsigned char>(key));
+            }
+            flush();
+        }
+    }
+    WriteLn();
+    return line;
 }
 
 void Write(cp437::Text text) { put(text.bytes()); }

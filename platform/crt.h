@@ -5,6 +5,8 @@
 // error 101.
 #pragma once
 
+#include <string>
+
 #include "platform/checked.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
@@ -15,6 +17,10 @@ namespace crt {
 void ClrScr();   // clears the screen and homes the cursor (on a terminal; elsewhere nothing)
 int ScreenWidth();  // the columns a line may take without wrapping; 0 where output has no width
 char ReadKey();  // waits for one key press and returns its character (0 at end of input)
+// Waits for a line typed up to Enter, shown as it is typed (Backspace takes back a character),
+// and returns it as UTF-8: "" at end of input. From a file or a pipe the line is shown too, so
+// that a run's text holds its answers as a terminal shows them.
+std::string ReadLn();
 
 // Output
 void Write(cp437::Text text);                           // a text as it stands

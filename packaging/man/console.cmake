@@ -10,6 +10,11 @@ set(KIND_SYNOPSIS [=[
 .RB [ \-\-operations ]
 .RI [ FILE ]
 .br
+.B @NAME@ \-\-practice
+.RB [ \-\-fractions " | " \-\-digits
+.IR N ]
+.RI [ FILE ]
+.br
 ]=])
 
 # OPTIONS, before --help: the numbers as on paper.
@@ -32,6 +37,18 @@ Names the row operations before each printed system, a line for each row that ch
 teacher writes them on the board: S1\~↔\~S3 (two rows exchanged), S1\~←\~1/2\~·\~S1 (the
 pivot's row divided by the pivot), S2\~←\~S2\~−\~3/2\~·\~S1 (a multiple of it taken from
 another row).
+.TP
+.B \-\-practice
+The student does the steps, an answer a line from standard input, and the program checks each
+at once, in exact fractions. The elimination: for each column the row of its pivot (partial
+pivoting: the largest magnitude from the column's row down, the uppermost of equal ones), then
+the system after the column's transformation, a row at a time, n + 1 numbers as the data file
+writes them (a decimal is right when it is the exact value rounded to its decimals, two at
+least). The fitting programs first ask for the chain's system, a row for each condition the
+program names, then whether the student does the elimination too. A wrong answer is explained
+and may be tried once more; an empty one shows the step. After each column the right system is
+printed with its row operations, and the run ends with the solution, the checks and the score
+(\(lqEredmény: X/Y jó válasz.\(rq, an answer right at the first or the second try counting).
 ]=])
 
 # DESCRIPTION, after the data file's part: what the program writes.

@@ -1,9 +1,11 @@
 // elimtrace: Gauss-Jordan elimination of a linear system, shown step by step: a fixed 3 × 3
-// system, or the user's own of up to 12 equations; in Reals, or in exact fractions when asked.
+// system, or the user's own of up to 12 equations; in Reals, or in exact fractions when asked; or
+// done by the student, step by step, each step checked.
 
 #include "linsys/exact.h"
 #include "linsys/gauss.h"
 #include "linsys/paper.h"
+#include "linsys/practice.h"
 #include "linsys/read_data.h"
 #include "linsys/results.h"
 #include "linsys/verdicts.h"
@@ -63,6 +65,24 @@ void solve(const Analysis& analysis) {
     crt::ReadKey();
 }
 
+// The student's turn: the elimination done by the student in exact fractions, each answer
+// checked; then the solution and its check, and the score. The answers, not keys, move it on.
+void practise(const Analysis& analysis) {
+    practice::Score score;
+    AMATRIX<Fraction> = AKEZDETI<Fraction>;
+    BVEKTOR<Fraction> = BKEZDETI<Fraction>;
+    if (practice::practise_elimination(AMATRIX<Fraction>, BVEKTOR<Fraction>, MERET, analysis.dependent_column, score)) {
+        XVEKTOR<Fraction> = BVEKTOR<Fraction>;
+        results::list_solution(XVEKTOR<Fraction>, MERET, ".:");
+        EREDMENY = ELLENORZES(AKEZDETI<Fraction>, XVEKTOR<Fraction>, BKEZDETI<Fraction>, MERET);
+        verdicts::residual(EREDMENY, MERET);
+    } else {
+        results::singular();
+        results::solutions(analysis.solutions);
+    }
+    practice::print_score(score);
+}
+
 int main(int argc, char** argv) {
     const command_line::Data data = command_line::read(about, argc, argv);
     MERET = 3;
@@ -78,6 +98,7 @@ int main(int argc, char** argv) {
     const Analysis analysis = analyse(AKEZDETI<Fraction>, BKEZDETI<Fraction>, MERET);
     crt::ClrScr();
     take_paper(data);
-    if (data.fractions) solve<Fraction>(analysis);
+    if (data.practice) practise(analysis);
+    else if (data.fractions) solve<Fraction>(analysis);
     else solve<Real>(analysis);
 }

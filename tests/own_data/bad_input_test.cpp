@@ -155,7 +155,8 @@ TEST(Call, AnswersAsCommandLinePrograms) {
         const bool pictures = help.out.starts_with("Használat: " + name + " [--png MAPPA]");
         const std::string options = program.kind == program_paths::Kind::graphics ? (pictures ? " [--png MAPPA]" : "")
                                                                                  : " [--fractions | --digits N] [--operations]";
-        EXPECT_TRUE(help.out.starts_with("Használat: " + name + options + " [FÁJL]\n")) << help.out;
+        const std::string practice = program.kind == program_paths::Kind::console ? "     vagy: " + name + " --practice [--fractions | --digits N] [FÁJL]\n" : "";
+        EXPECT_TRUE(help.out.starts_with("Használat: " + name + options + " [FÁJL]\n" + practice)) << help.out;
         EXPECT_EQ(pictures, program.kind == program_paths::Kind::graphics) << help.out;
         EXPECT_EQ(help.out.find("--png") != std::string::npos, pictures) << help.out;
         EXPECT_NE(help.out.find("--version"), std::string::npos);

@@ -7,6 +7,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -146,6 +147,13 @@ TEST(Readme, ItsExamplesAreTheProgramsRuns) {
         testing_support::run_program(program_paths::elimtrace, "/dev/null", "", {"--fractions", "--operations"});
     ASSERT_TRUE(testing_support::exited_with(fractions.status, 0)) << fractions.err;
     EXPECT_TRUE(readme_example_is("## As on paper / mint a papíron", screen_lines(fractions.out)));
+    const std::string answers = testing::TempDir() + "readme-answers.txt";
+    std::ofstream(answers) << "1\n1 1/2 1/2 | 2\n0 5/2 3/2 | 4\n0 3/2 3/2 | 3\n3\n2\n1 0 0,2 | 1,2\n0 1 3/5 | 8/5\n0 0 3/5 | 3/5\n"
+                              "3\n1 0 0 | 1\n0 1 0 | 1\n0 0 1 | 1\n";
+    const testing_support::Finished practice = testing_support::run_program(program_paths::elimtrace, answers, "", {"--practice", "--fractions"});
+    std::remove(answers.c_str());
+    ASSERT_TRUE(testing_support::exited_with(practice.status, 0)) << practice.err;
+    EXPECT_TRUE(readme_example_is("## Your turn / gyakorlás", screen_lines(practice.out)));
 }
 
 // The README's table of the programs is the one the programs' list gives (scripts/programs-table;
