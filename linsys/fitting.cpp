@@ -113,7 +113,9 @@ void practise(const Settings& program, Integer parabolas, Solutions solutions) {
 }  // namespace
 
 void run(const Settings& program, int argc, char** argv) {
-    const command_line::Data data = command_line::read(program.about, argc, argv);
+    command_line::About about = program.about;
+    about.practice = practice::option_words;
+    const command_line::Data data = command_line::read(about, argc, argv);
     PONTOK<Real> = program.PONTOK;
     PONTSZAM = 5;
     if (data.given()) {
@@ -133,7 +135,7 @@ void run(const Settings& program, int argc, char** argv) {
     const Solutions solutions =
         analyse(chain_matrix(program.layout, PONTOK<Fraction>, PONTSZAM), chain_right_side(program.layout, PONTOK<Fraction>, PONTSZAM), MERET)
             .solutions;
-    if (data.practice) practise(program, parabolas, solutions);
+    if (practice::offered && data.practice) practise(program, parabolas, solutions);
     else if (data.fractions) solve<Fraction>(program, parabolas, solutions);
     else solve<Real>(program, parabolas, solutions);
 }

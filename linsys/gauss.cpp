@@ -91,13 +91,10 @@ void eliminate_column(Matrix<Number>& A, Vector<Number>& b, Integer n, Integer k
     }
 }
 
-template Integer pivot_row(const TMATRIX&, Integer, Integer);
+// The practice takes the steps of exact fractions (linsys/practice.cpp).
 template Integer pivot_row(const Matrix<Fraction>&, Integer, Integer);
-template void exchange_rows(TMATRIX&, TVEKTOR&, Integer, Integer, Integer);
 template void exchange_rows(Matrix<Fraction>&, Vector<Fraction>&, Integer, Integer, Integer);
-template void normalise_row(TMATRIX&, TVEKTOR&, Integer, Integer);
 template void normalise_row(Matrix<Fraction>&, Vector<Fraction>&, Integer, Integer);
-template void eliminate_column(TMATRIX&, TVEKTOR&, Integer, Integer);
 template void eliminate_column(Matrix<Fraction>&, Vector<Fraction>&, Integer, Integer);
 
 template <class Number>

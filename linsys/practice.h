@@ -14,6 +14,14 @@
 
 namespace linsys::practice {
 
+// Whether the system takes the student's answers (from its console): --practice is offered only
+// where it does, with these words in --help.
+inline constexpr bool offered = LINSYS_PRACTICE;
+inline constexpr std::string_view option_words = offered ? "gyakorlás: a lépéseket te végzed, soronként egy választ adva a szabványos "
+                                                           "bemenetről; a program minden választ pontosan ellenőriz, a hibát "
+                                                           "megmagyarázza, és a végén kiírja az eredményt"
+                                                         : "";
+
 // The questions asked, and those answered right at the first try or at the second, which a
 // wrong first answer gets.
 struct Score {

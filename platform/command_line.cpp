@@ -101,11 +101,8 @@ std::vector<Option> options_of(const About& about) {
                            "a számokat N tizedesjeggyel írja ki (2 ≤ N ≤ 15), a papíron szokásos kerekítéssel"});
         options.push_back({"--operations",
                            "minden kiírt rendszer előtt megnevezi a sorműveleteket (például S2 ← S2 − 3/2 · S1)"});
-        options.push_back({"--practice",
-                           "gyakorlás: a lépéseket te végzed, soronként egy választ adva a szabványos bemenetről; "
-                           "a program minden választ pontosan ellenőriz, a hibát megmagyarázza, és a végén kiírja "
-                           "az eredményt"});
     }
+    if (!about.practice.empty()) options.push_back({"--practice", std::string(about.practice)});
     options.push_back({"-h, --help", "kiírja ezt a súgót, és kilép"});
     options.push_back({"--version", "kiírja a program változatát, és kilép"});
     options.push_back({"--", "a további argumentumok nem kapcsolók (így kötőjellel kezdődő fájlnév is megadható)"});
@@ -130,7 +127,7 @@ std::string options_text(const std::vector<Option>& options) {
 [[noreturn]] void help(const About& about) {
     const std::string name(about.name);
     const std::string options = about.pictures ? " [--png MAPPA]" : about.paper ? " [--fractions | --digits N] [--operations]" : "";
-    const std::string practice = about.paper ? "     vagy: " + name + " --practice [--fractions | --digits N] [FÁJL]\n" : "";
+    const std::string practice = !about.practice.empty() ? "     vagy: " + name + " --practice [--fractions | --digits N] [FÁJL]\n" : "";
     answer("Használat: " + name + options + " [FÁJL]\n" + practice +
            paragraphs(std::string(about.purpose) +
                       "FÁJL nélkül a beépített példán fut; FÁJL megadásával ugyanezt a módszert a FÁJL adatain "
@@ -219,7 +216,7 @@ bool paper_option(const About& about, const std::vector<std::string>& arguments,
     if (!about.paper) return false;
     if (argument == "--fractions") data.fractions = true;
     else if (argument == "--operations") data.operations = true;
-    else if (argument == "--practice") data.practice = true;
+    else if (argument == "--practice" && !about.practice.empty()) data.practice = true;
     else if (argument == digits_option || argument.starts_with(std::string(digits_option) + "=")) data.digits = digits_asked(about, arguments, i);
     else return false;
     if (data.fractions && data.digits > 0)

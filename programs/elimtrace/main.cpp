@@ -32,7 +32,7 @@ template <class Number>
 Vector<Number> XVEKTOR;
 Integer EREDMENY;
 
-constexpr command_line::About about = {
+const command_line::About about = {
     .name = PROGRAM_NAME,
     .purpose = "Lineáris egyenletrendszert old meg Gauss–Jordan-eliminációval, lépésről lépésre.\n",
     .input = command_line::console_input,
@@ -42,6 +42,7 @@ constexpr command_line::About about = {
                "  1 3 2 | 6\n"
                "  1 2 2 | 5\n",
     .paper = true,
+    .practice = practice::option_words,
 };
 
 // The elimination, the solution and its check; or, where a column has no pivot, what exact
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
     const Analysis analysis = analyse(AKEZDETI<Fraction>, BKEZDETI<Fraction>, MERET);
     crt::ClrScr();
     take_paper(data);
-    if (data.practice) practise(analysis);
+    if (practice::offered && data.practice) practise(analysis);
     else if (data.fractions) solve<Fraction>(analysis);
     else solve<Real>(analysis);
 }

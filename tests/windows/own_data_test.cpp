@@ -76,6 +76,28 @@ TEST(WindowsOwnData, TheExampleFilesRunAsTheFixedExample) {
     }
 }
 
+// A practice from a file of answers (Windows line ends, a wrong answer, a bad one, an empty one):
+// the same bytes as the Linux program's, for the elimination and for the chain.
+TEST(WindowsOwnData, APracticeRunsAsOnLinux) {
+    DataFolder files;
+    const std::string elimination = files.file("valaszok.txt", "3\r\n1\r\n1 1/2 0,5 | 2\r\nelső\r\n\r\n0 3/2 3/2 | 3\r\n");
+    const std::string chain = files.file("lanc.txt", "0 0 1 0 0 0 0 0 0 | 1\r\n1 1 1 0 0 0 0 0 0 | 5\r\n\r\ni\r\n3\r\n");
+    const struct {
+        const char* exe;
+        const char* program;
+        const std::string& answers;
+    } cases[] = {{program_paths::windows::elimtrace, program_paths::elimtrace, elimination},
+                 {program_paths::windows::fittrace, program_paths::fittrace, chain}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        const Finished native = run_program(c.program, c.answers, "", {"--practice"});
+        const Finished windows = run_program(wine_run, c.answers, "", {c.exe, "--practice"}, wine_seconds);
+        EXPECT_TRUE(exited_with(windows.status, 0)) << windows.err;
+        EXPECT_NE(native.out.find("Eredmény: "), std::string::npos) << native.out;
+        EXPECT_EQ(windows.out, native.out);
+    }
+}
+
 // A system and a titled function as Notepad saves them in each of its encodings, with Hungarian
 // comments: the same run, and the same pictures, as the Linux program's on the UTF-8 file.
 TEST(WindowsOwnData, NotepadsEncodingsRunAsOnLinux) {
