@@ -93,10 +93,13 @@ void practise(const Settings& program, Integer parabolas, Solutions solutions) {
     AMATRIX<Fraction> = AKEZDETI<Fraction>;
     BVEKTOR<Fraction> = BKEZDETI<Fraction>;
     bool solved = false;
-    if (solutions != Solutions::one) write_system(AMATRIX<Fraction>, BVEKTOR<Fraction>, MERET, words::start);
-    else if (practice::asks_yes("Az eliminációt is te végzed? (i/n)"))
+    if (solutions != Solutions::one) {
+        write_system(AMATRIX<Fraction>, BVEKTOR<Fraction>, MERET, words::start);
+    } else if (practice::asks_yes("Az eliminációt is te végzed? (i/n)")) {
         solved = practice::practise_elimination(AMATRIX<Fraction>, BVEKTOR<Fraction>, MERET, 0, score);
-    else solved = GAUSS(AMATRIX<Fraction>, BVEKTOR<Fraction>, MERET, program.trace);
+    } else {
+        solved = GAUSS(AMATRIX<Fraction>, BVEKTOR<Fraction>, MERET, program.trace);
+    }
     if (solved) {
         XVEKTOR<Fraction> = BVEKTOR<Fraction>;
         results::list_solution(XVEKTOR<Fraction>, MERET, ".=");

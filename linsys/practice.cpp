@@ -111,9 +111,10 @@ Verdict pivot_answer(std::string_view answer, const Matrix<Fraction>& A, Integer
     if (row == p) return {Verdict::right, ""};
     if (row < k) return {Verdict::wrong, "a főelemet " + the(k) + " sortól lefelé keressük: a fölötte levő sorok főeleme már megvan."};
     const std::string largest = number_text(A[p][k]), chosen = number_text(A[Integer(row)][k]);
-    if (magnitude(A[Integer(row)][k]) == magnitude(A[p][k]))
+    if (magnitude(A[Integer(row)][k]) == magnitude(A[p][k])) {
         return {Verdict::wrong, the(row) + " sor eleme, " + chosen + ", ugyanakkora abszolút értékű, mint " + the(p) +
                                     " soré; az egyenlők közül a felső sorét választjuk."};
+    }
     return {Verdict::wrong, the(k) + " oszlopban " + the(p) + " sor eleme, " + largest + ", a legnagyobb abszolút értékű, nem " +
                                 the(row) + " soré, " + chosen + "."};
 }
@@ -139,9 +140,10 @@ RowAnswer read_row(std::string_view answer, int count) {
         if (const datatext::Error error = datatext::read_number(line, field, value)) return {{}, error.message + "."};
     }
     const int n = count - 1;
-    if (int(fields.size()) != count)
+    if (int(fields.size()) != count) {
         return {{}, "ide " + std::to_string(count) + " szám kell (" + std::to_string(n) + " együttható és a jobb oldal), itt " +
                         std::to_string(fields.size()) + " van."};
+    }
     if (bar != std::string_view::npos && !(fields[n - 1].offset < bar && bar < fields[n].offset))
         return {{}, "a „|” a jobb oldal elé kerül, " + std::to_string(n) + " együttható után."};
     RowAnswer read;

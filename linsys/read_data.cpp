@@ -207,9 +207,10 @@ Error read_points(std::string_view text, Points<Number>& points, Integer& n) {
         ++count;
         read[count] = {xy[0], xy[1]};
     }
-    if (count < fewest_points)
+    if (count < fewest_points) {
         return datatext::error_at(last, line_end(last), "kevés pont: legalább " + std::to_string(fewest_points) + " kell, itt csak " +
                                                             std::to_string(count) + " van");
+    }
     points = read, n = count;
     return {};
 }

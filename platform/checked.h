@@ -56,7 +56,7 @@ using Word = Checked<0, 65535, std::uint16_t>;         // an unsigned 16-bit arg
 
 // A fixed array indexed Low..High; every index is checked.
 template <class T, int Low, int High>
-class Array {
+class Array {  // NOLINT(bugprone-reserved-identifier): the compiler's own copy of an array of class objects names its loop __i0
 public:
     constexpr T& operator[](int index) { return items_[offset(index)]; }
     constexpr const T& operator[](int index) const { return items_[offset(index)]; }

@@ -42,7 +42,9 @@ std::string filled(std::string_view text, std::size_t width, const std::string& 
         start = end + 1;
         if (word.empty()) continue;
         if (!line.empty() && indent.size() + utf8::characters(line) + 1 + utf8::characters(word) > width) {
-            result += line + "\n" + indent;
+            result += line;
+            result += '\n';
+            result += indent;
             line.clear();
         }
         if (!line.empty()) line += ' ';
@@ -87,12 +89,13 @@ struct Option {
 std::vector<Option> options_of(const About& about) {
     std::vector<Option> options;
     const std::string name(about.name);
-    if (about.pictures)
+    if (about.pictures) {
         options.push_back({"--png MAPPA",
                            "ablak nélkül fut, kijelző sem kell hozzá: minden szakasz utolsó képét 640 × 480-as "
                            "PNG-fájlba írja a MAPPA mappába (" + name + "-1.png, " + name + "-2.png, …; az ilyen "
                            "nevű fájlokat lecseréli), és kilép. A mappát nem hozza létre; ha nincs, nem mappa, vagy "
                            "egy kép nem írható bele, a kilépési állapot 2."});
+    }
     if (about.paper) {
         options.push_back({"--fractions",
                            "pontos törtekkel számol, a számokat úgy véve, ahogy az adatfájl írja (0,5 = 1/2): "
@@ -204,9 +207,10 @@ int digits_asked(const About& about, const std::vector<std::string>& arguments, 
     int digits = 0;
     const char* end = value.data() + value.size();
     if (value.size() > 2 || std::from_chars(value.data(), end, digits).ptr != end) digits = 0;
-    if (digits < fewest_digits || digits > most_digits)
+    if (digits < fewest_digits || digits > most_digits) {
         misuse(about, "a --digits után " + std::to_string(fewest_digits) + " és " + std::to_string(most_digits) +
                           " közötti egész szám kell (a tizedesjegyek száma), nem " + datatext::quoted(value));
+    }
     return digits;
 }
 

@@ -414,7 +414,7 @@ std::string function_names() {
 Real compiled_value(int k, Real x) { return pending[k].size == 0 ? no_value() : value_at(pending[k], x); }
 
 Error constant(const Line& line, const Field& field, Real& value) {
-    const Error as_number = datatext::read_number(line, field, value);
+    Error as_number = datatext::read_number(line, field, value);
     if (!as_number || looks_like_number(field.text)) return as_number;
     std::vector<Token> tokens;
     if (Error e = tokens_of(line, field, tokens)) return e;

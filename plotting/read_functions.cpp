@@ -32,9 +32,10 @@ Error title_bytes(const Line& line, const Field& field, rt::ShortString& title) 
         if (characters == longest_title)
             return datatext::error_at(line, field.offset + i, "túl hosszú cím: legfeljebb " + std::to_string(longest_title) + " karakter fér ki");
         const int byte = graph::font::code_of(d.code_point);
-        if (byte < 0)
+        if (byte < 0) {
             return datatext::error_at(line, field.offset + i, "a cím " + datatext::quoted(field.text.substr(i, d.length)) +
                                                                   " karaktere nem írható ki: nincs a képernyő betűkészletében (a magyar betűk, az ASCII-jelek és a gondolatjel vannak benne)");
+        }
         bytes += char(byte);
         i += d.length;
     }

@@ -480,8 +480,9 @@ async function startWebKit() {
         });
       },
       // WebKitWebDriver scrolls the page to an element, but not a scrolling box within it. A box
-      // that has just opened may still be taking its place when the driver hits its point: then
-      // the click is tried again on the next frames.
+      // that has just opened, or a viewport that a download's bar has just made shorter, may still
+      // be moving the element when the driver hits its point: then the click is tried again, for
+      // up to 3 s.
       async click(id) {
         if (await call(inPage.inClosedMenu, id)) await engine.click('menu-toggle');
         for (let tries = 0; ; ++tries) {
@@ -489,7 +490,7 @@ async function startWebKit() {
           try {
             return await command('POST', `/element/${await element(id)}/click`, {});
           } catch (error) {
-            if (tries >= 10 || !/element click intercepted/.test(error.message)) throw error;
+            if (tries >= 60 || !/element click intercepted/.test(error.message)) throw error;
             await new Promise((resolve) => { setTimeout(resolve, 50); });
           }
         }
