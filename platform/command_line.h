@@ -20,7 +20,7 @@ struct About {
     std::string_view example;  // the example's lines
     bool pictures = false;     // --png FOLDER is offered: the stages' pictures written into FOLDER
     bool paper = false;        // --fractions, --digits N and --operations are offered: the numbers as on paper
-    std::string_view practice;  // --practice's description where it is offered (the student does the steps); "": not offered
+    std::string_view practice = {};  // --practice's description where it is offered (the student does the steps); "": not offered
 };
 
 // Where the keys come from and how a run can end, for each kind of program.
