@@ -173,7 +173,7 @@ export function startPage(Screen) {
   const screen = new Screen(screenElement, { name, stage });
   const firstRun = pageRun(setupOf(opened), { script: enters(opened.step - 1), newData: true });
   const firstModule = firstRun.newModule();
-  new Menu(element('menu-area')); // eslint-disable-line no-new
+  new Menu(element('menu-area'));
   const ownData = new OwnData({ example, name, run: (data) => runOn(data), toggle: element('data-toggle') });
   ownData.shows(opened.data);
   const switches = Screen.kind === 'console' ? new PaperSwitches({ changed: (turned) => runWith({ ...run.setup, ...turned }) }) : null;

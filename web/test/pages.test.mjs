@@ -132,7 +132,7 @@ describe('the page around the program', () => {
     const table = (t) => ({ x: t.x, y: t.y, lowest: t.range[0], highest: t.range[1] });
     const own = { name: 'x^2 - 1 függvény', title: 'Parabola', panels: 4, from: -2, to: 2, step: 0.5, ...table(parabola) };
     const words = {
-      picture: PictureWords.picture('quadplot', [, { ...own, panel: 1, shows: 'points' }, { ...own, panel: 2, shows: 'polyline' }]),
+      picture: PictureWords.picture('quadplot', [undefined, { ...own, panel: 1, shows: 'points' }, { ...own, panel: 2, shows: 'polyline' }]),
       added: PictureWords.added({ ...own, panel: 2, shows: 'polyline' }),
       narrow: PictureWords.outside(table(narrow)),
       numbers: numbers.map(([n]) => decimal(n)),

@@ -14,7 +14,6 @@
 // synthesiser: its speech log (every "SPEECH OUTPUT") goes to a file, read here utterance by
 // utterance; with no synthesiser to pace it, its "read all" speaks the whole page at once.
 // Everything runs in a folder of its own and ends with close().
-import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
