@@ -22,8 +22,9 @@ struct Text {
 
 const Text systems[] = {{"programs/elimtrace/example.txt", "elimtrace's example, 3 x 3", data_texts::elimtrace_example},
                         {"bench/data/system-12.txt", "12 x 12", data_texts::system_12}};
-const Text functions[] = {{"programs/quadplot/example.txt", "quadplot's example, 4 functions", data_texts::quadplot_example},
-                          {"bench/data/functions-4.txt", "4 functions", data_texts::functions_4}};
+const Text functions[] = {
+    {"programs/quadplot/example.txt", "quadplot's example, 4 functions", data_texts::quadplot_example},
+    {"bench/data/functions-4.txt", "4 functions", data_texts::functions_4}};
 
 void BM_ReadSystem(benchmark::State& state) {
     const Text& data = systems[state.range(0)];

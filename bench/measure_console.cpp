@@ -68,8 +68,10 @@ Sample run_once(const Run& run) {
         std::fprintf(stderr, "%s %s failed: status %d\n", run.path.c_str(), run.data.c_str(), status);
         std::exit(1);
     }
-    const double cpu_millis = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-    return {std::chrono::duration<double, std::milli>(end - start).count(), cpu_millis, usage.ru_maxrss / 1024.0, size_of(output_file)};
+    const double cpu_millis =
+        (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    return {std::chrono::duration<double, std::milli>(end - start).count(), cpu_millis, usage.ru_maxrss / 1024.0,
+            size_of(output_file)};
 }
 
 double median(std::vector<double> values) {
@@ -113,7 +115,8 @@ double median_difference(const std::vector<double>& run, const std::vector<doubl
 
 void print_programs(const char* const names[], const std::vector<Samples>& samples, int rounds) {
     const double floor = samples[0].median_millis();
-    std::printf("| program | wall time (median of %d) | × trivial program | peak memory |\n|---|---|---|---|\n", rounds);
+    std::printf("| program | wall time (median of %d) | × trivial program | peak memory |\n|---|---|---|---|\n",
+                rounds);
     std::printf("| trivial C++ program | %.2f ms | 1.00 | %.1f MB |\n", floor, samples[0].median_megabytes());
     for (std::size_t i = 1; i <= 3; ++i) {
         std::printf("| %s | %.2f ms | %.2f | %.1f MB |\n", names[i - 1], samples[i].median_millis(),
@@ -127,13 +130,15 @@ void print_data_runs(const std::vector<Samples>& samples, int rounds) {
     const char* what[] = {"the fixed example", "the same system from its file (elimtrace_example.txt)",
                           "a 12 × 12 system from its file (system_12.txt), its whole trace"};
     const Samples* runs[] = {&fixed, &samples[4], &samples[5]};
-    std::printf("| elimtrace's run (medians of %d) | wall time | × the fixed example's | CPU time | × the fixed example's | "
-                "added to the fixed example's, wall / CPU (median of the rounds') | output | peak memory |\n"
-                "|---|---|---|---|---|---|---|---|\n", rounds);
+    std::printf(
+        "| elimtrace's run (medians of %d) | wall time | × the fixed example's | CPU time | × the fixed example's | "
+        "added to the fixed example's, wall / CPU (median of the rounds') | output | peak memory |\n"
+        "|---|---|---|---|---|---|---|---|\n",
+        rounds);
     for (int i = 0; i < 3; ++i) {
         const Samples& run = *runs[i];
-        std::printf("| %s | %.2f ms | %.2f | %.2f ms | %.2f | %+.3f / %+.3f ms | %ld bytes | %.1f MB |\n", what[i], run.median_millis(),
-                    run.median_millis() / fixed.median_millis(), run.median_cpu_millis(),
+        std::printf("| %s | %.2f ms | %.2f | %.2f ms | %.2f | %+.3f / %+.3f ms | %ld bytes | %.1f MB |\n", what[i],
+                    run.median_millis(), run.median_millis() / fixed.median_millis(), run.median_cpu_millis(),
                     run.median_cpu_millis() / fixed.median_cpu_millis(), median_difference(run.millis, fixed.millis),
                     median_difference(run.cpu_millis, fixed.cpu_millis), run.output_bytes, run.median_megabytes());
     }

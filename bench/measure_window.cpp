@@ -116,7 +116,8 @@ void run_once(XClient& x, const Measured& program, Figures* figures) {
         const auto pressed = Clock::now();
         x.type({"space"});
         at = x.shown(window, program.screens[std::size_t(wait)], pressed + milliseconds(5000));
-        if (at == pressed + milliseconds(5000)) run.give_up("no picture of wait " + std::to_string(wait + 1) + " within 5 s");
+        if (at == pressed + milliseconds(5000))
+            run.give_up("no picture of wait " + std::to_string(wait + 1) + " within 5 s");
         (wait % 3 == 0 ? figures->across : figures->within).push_back(ms_between(pressed, at));
         std::this_thread::sleep_for(milliseconds(20));
     }
@@ -163,7 +164,9 @@ int main(int argc, char** argv) try {
     const bool wine = argc > 1 && std::string(argv[1]) == "--wine";
     if (wine) ++argv, --argc;
     if (argc < 2 || (wine && argc != 5)) {
-        std::fprintf(stderr, "usage: measure_window BUILD_DIR [RUNS]\n       measure_window --wine BUILD_DIR RUNS WINE_RUN QUADPLOT_EXE\n");
+        std::fprintf(stderr,
+                     "usage: measure_window BUILD_DIR [RUNS]\n       measure_window --wine BUILD_DIR RUNS WINE_RUN "
+                     "QUADPLOT_EXE\n");
         return 2;
     }
     const std::string build = argv[1], quadplot = build + "/programs/quadplot";
@@ -198,9 +201,11 @@ int main(int argc, char** argv) try {
     }
     const Figures &first = figures[0], &second = figures[1];
     if (wine) {
-        std::printf("| what (median of %d runs; window at scale 1) | quadplot | quadplot.exe under wine |\n|---|---|---|\n", runs);
-        std::printf("| start to first picture | %.1f ms | %.1f ms (%.2f ×) |\n", median(second.first), median(first.first),
-                    median(first.first) / median(second.first));
+        std::printf(
+            "| what (median of %d runs; window at scale 1) | quadplot | quadplot.exe under wine |\n|---|---|---|\n",
+            runs);
+        std::printf("| start to first picture | %.1f ms | %.1f ms (%.2f ×) |\n", median(second.first),
+                    median(first.first), median(first.first) / median(second.first));
         std::printf("| start to first picture, wine's server not yet running (one run) | | %.1f ms |\n", cold.first[0]);
         std::printf("| key press to next picture, within a stage (%zu presses each) | %.2f ms | %.2f ms |\n",
                     second.within.size(), median(second.within), median(first.within));
@@ -224,15 +229,16 @@ int main(int argc, char** argv) try {
                 median(first.first));
     std::printf("| quadplot's start to first picture ÷ the bare window's | %.2f | ≤ 1.5 |\n",
                 median(second.first) / median(first.first));
-    std::printf("| key press to next picture, within a stage (%zu presses) | %.2f ms | ≤ 5 ms |\n", second.within.size(),
-                median(second.within));
+    std::printf("| key press to next picture, within a stage (%zu presses) | %.2f ms | ≤ 5 ms |\n",
+                second.within.size(), median(second.within));
     std::printf("| key press to next picture, across a stage change (%zu presses) | %.2f ms | ≤ 5 ms |\n",
                 second.across.size(), median(second.across));
     std::printf("| CPU during a 3 s wait | %.3f ms | ≤ 5 ms |\n", median(second.cpu));
     std::printf("| peak memory | %.1f MB | < 20 MB |\n", median(second.peak));
-    std::printf("| under openbox: a minimised window restored, from the request to its picture on screen (%zu restores) "
-                "| %.2f ms | |\n",
-                restored.size(), median(restored));
+    std::printf(
+        "| under openbox: a minimised window restored, from the request to its picture on screen (%zu restores) "
+        "| %.2f ms | |\n",
+        restored.size(), median(restored));
     std::printf("| the same, openbox's animation of the restore turned off | %.2f ms | |\n", median(restored_quietly));
     return 0;
 } catch (const std::exception& e) {

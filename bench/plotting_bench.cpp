@@ -19,7 +19,8 @@ struct Table {
     Real step;
 };
 
-const Table tables[] = {{"sine", SINFV, 0.1}, {"cosine", COSFV, 0.1}, {"square root", GYOKFV, 1}, {"constant", KONSFV, 1}};
+const Table tables[] = {
+    {"sine", SINFV, 0.1}, {"cosine", COSFV, 0.1}, {"square root", GYOKFV, 1}, {"constant", KONSFV, 1}};
 
 const Table& table_of(const benchmark::State& state) { return tables[state.range(0)]; }
 

@@ -12,7 +12,9 @@ Real PARABOLA(Real a, Real b, Real c, Real x) {
     const rt::Extended xe = x;
     return Real((xe * xe) * a + xe * b + c);
 }
-Fraction PARABOLA(const Fraction& a, const Fraction& b, const Fraction& c, const Fraction& x) { return (x * x) * a + x * b + c; }
+Fraction PARABOLA(const Fraction& a, const Fraction& b, const Fraction& c, const Fraction& x) {
+    return (x * x) * a + x * b + c;
+}
 
 // Whether a value is a point's ordinate: of Reals, to less than the tolerance; of Fractions, exactly.
 bool meets(Real value, Real y) { return PONTOSSAG > std::fabs(rt::Extended(value) - y); }
@@ -29,7 +31,8 @@ bool passes(const Points<Number>& points, const Vector<Number>& solution, Intege
 // stopped, or, when every test passed, 10·(last + 1) + k of the last point tested (k as given
 // when there was nothing to test).
 template <class Number>
-Integer walk_chain(const Points<Number>& points, const Vector<Number>& solution, Integer j, Integer last, Integer shift, Integer k) {
+Integer walk_chain(const Points<Number>& points, const Vector<Number>& solution, Integer j, Integer last, Integer shift,
+                   Integer k) {
     bool passing = true;
     while (j <= last && passing) {
         k = j + shift;

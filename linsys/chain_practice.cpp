@@ -28,8 +28,8 @@ std::string equation(const Condition& c, const Points<Fraction>& points) {
         case Condition::equal_slopes:
             return "2·a" + j + "·x + b" + j + " − (2·a" + k + "·x + b" + k + ") = 0, itt x = " + exact(at.X);
         case Condition::closing:
-            return "2·a" + j + "·x + b" + j + " + 2·a" + k + "·x' + b" + k + " = 0, itt x = " + exact(at.X) + ", x' = " +
-                   exact(points[Integer(c.last_point)].X);
+            return "2·a" + j + "·x + b" + j + " + 2·a" + k + "·x' + b" + k + " = 0, itt x = " + exact(at.X) +
+                   ", x' = " + exact(points[Integer(c.last_point)].X);
     }
     return "";
 }
@@ -65,12 +65,14 @@ std::string condition_text(const Condition& c, const Points<Fraction>& points) {
     const Point<Fraction>& at = points[Integer(c.point)];
     switch (c.kind) {
         case Condition::through:
-            return The(c.parabola) + " parabola átmegy " + the(c.point) + " ponton: (" + exact(at.X) + "; " + exact(at.Y) + ")";
+            return The(c.parabola) + " parabola átmegy " + the(c.point) + " ponton: (" + exact(at.X) + "; " +
+                   exact(at.Y) + ")";
         case Condition::equal_slopes:
-            return The(c.parabola) + " és " + the(c.next) + " parabola meredeksége egyenlő " + the(c.point) + " pontban: x = " + exact(at.X);
+            return The(c.parabola) + " és " + the(c.next) + " parabola meredeksége egyenlő " + the(c.point) +
+                   " pontban: x = " + exact(at.X);
         case Condition::closing:
-            return The(c.parabola) + " parabola meredeksége " + the(c.point) + " pontban és " + the(c.next) + " parabola meredeksége " +
-                   the(c.last_point) + " pontban összesen 0";
+            return The(c.parabola) + " parabola meredeksége " + the(c.point) + " pontban és " + the(c.next) +
+                   " parabola meredeksége " + the(c.last_point) + " pontban összesen 0";
     }
     return "";
 }
@@ -81,12 +83,14 @@ Verdict equation_answer(std::string_view answer, const std::vector<Fraction>& ro
     if (!read.unclear.empty()) return {Verdict::unclear, read.unclear};
     const int j = first_wrong(read.numbers, row);
     if (j < 0) return {Verdict::right, ""};
-    const std::string which = j + 1 < int(row.size()) ? "egyenletben " + unknown(j + 1) + " együtthatója" : "egyenlet jobb oldala";
-    return {Verdict::wrong, the(r) + " " + which + " " + number_text(row[j]) + " kell legyen: " + equation(condition, points) + "."};
+    const std::string which =
+        j + 1 < int(row.size()) ? "egyenletben " + unknown(j + 1) + " együtthatója" : "egyenlet jobb oldala";
+    return {Verdict::wrong,
+            the(r) + " " + which + " " + number_text(row[j]) + " kell legyen: " + equation(condition, points) + "."};
 }
 
-void practise_chain(bool closed, const Points<Fraction>& points, Integer n, const Matrix<Fraction>& A, const Vector<Fraction>& b,
-                    Integer size, Score& score) {
+void practise_chain(bool closed, const Points<Fraction>& points, Integer n, const Matrix<Fraction>& A,
+                    const Vector<Fraction>& b, Integer size, Score& score) {
     say("Gyakorlás: írd fel a lánc egyenletrendszerét, minden feltételhez egy sort:");
     say(std::to_string(size + 1) + " számot, az együtthatókat az ismeretlenek sorrendjében (a1 b1 c1 a2 … c" +
         std::to_string(size / 3) + "),");
@@ -98,8 +102,10 @@ void practise_chain(bool closed, const Points<Fraction>& points, Integer n, cons
         row.push_back(b[Integer(r)]);
         const Condition& condition = conditions[std::size_t(r - 1)];
         say(std::to_string(r) + ". egyenlet: " + condition_text(condition, points) + ".");
-        ask(std::to_string(r) + ". sor:",
-            [&](std::string_view answer) { return equation_answer(answer, row, r, condition, points); }, row_text(row), score);
+        ask(
+            std::to_string(r) + ". sor:",
+            [&](std::string_view answer) { return equation_answer(answer, row, r, condition, points); }, row_text(row),
+            score);
     }
 }
 

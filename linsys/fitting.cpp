@@ -36,15 +36,18 @@ namespace {
 // The chain's system, for its layout.
 template <class Number>
 Matrix<Number> chain_matrix(Layout layout, const Points<Number>& points, Integer n) {
-    return layout == Layout::three_point_start ? three_point_start::EGYUTTHATOMATRIX(points, n) : closed_chain::EGYUTTHATOMATRIX(points, n);
+    return layout == Layout::three_point_start ? three_point_start::EGYUTTHATOMATRIX(points, n)
+                                               : closed_chain::EGYUTTHATOMATRIX(points, n);
 }
 template <class Number>
 Vector<Number> chain_right_side(Layout layout, const Points<Number>& points, Integer n) {
-    return layout == Layout::three_point_start ? three_point_start::JOBBOLDAL(points, n) : closed_chain::JOBBOLDAL(points, n);
+    return layout == Layout::three_point_start ? three_point_start::JOBBOLDAL(points, n)
+                                               : closed_chain::JOBBOLDAL(points, n);
 }
 template <class Number>
 Integer passes_through(Layout layout, const Points<Number>& points, Integer n, const Vector<Number>& solution) {
-    return layout == Layout::three_point_start ? three_point_start::ATMENES(points, n, solution) : closed_chain::ATMENES(points, n, solution);
+    return layout == Layout::three_point_start ? three_point_start::ATMENES(points, n, solution)
+                                               : closed_chain::ATMENES(points, n, solution);
 }
 
 template <class Number>
@@ -88,8 +91,8 @@ void practise(const Settings& program, Integer parabolas, Solutions solutions) {
     practice::Score score;
     AKEZDETI<Fraction> = chain_matrix(program.layout, PONTOK<Fraction>, PONTSZAM);
     BKEZDETI<Fraction> = chain_right_side(program.layout, PONTOK<Fraction>, PONTSZAM);
-    practice::practise_chain(program.layout == Layout::closed_chain, PONTOK<Fraction>, PONTSZAM, AKEZDETI<Fraction>, BKEZDETI<Fraction>,
-                             MERET, score);
+    practice::practise_chain(program.layout == Layout::closed_chain, PONTOK<Fraction>, PONTSZAM, AKEZDETI<Fraction>,
+                             BKEZDETI<Fraction>, MERET, score);
     AMATRIX<Fraction> = AKEZDETI<Fraction>;
     BVEKTOR<Fraction> = BKEZDETI<Fraction>;
     bool solved = false;
@@ -122,10 +125,12 @@ void run(const Settings& program, int argc, char** argv) {
     PONTOK<Real> = program.PONTOK;
     PONTSZAM = 5;
     if (data.given()) {
-        if (const datatext::Error error = read_points(data.text, PONTOK<Real>, PONTSZAM)) command_line::reject(data, error);
+        if (const datatext::Error error = read_points(data.text, PONTOK<Real>, PONTSZAM))
+            command_line::reject(data, error);
         read_points(data.text, PONTOK<Fraction>, PONTSZAM);  // the numbers as written, exactly
     } else {
-        for (Integer i = 1; i <= PONTSZAM; ++i) PONTOK<Fraction>[i] = {exact_value(PONTOK<Real>[i].X), exact_value(PONTOK<Real>[i].Y)};
+        for (Integer i = 1; i <= PONTSZAM; ++i)
+            PONTOK<Fraction>[i] = {exact_value(PONTOK<Real>[i].X), exact_value(PONTOK<Real>[i].Y)};
     }
     crt::ClrScr();
     take_paper(data);
@@ -135,9 +140,9 @@ void run(const Settings& program, int argc, char** argv) {
     // system in exact arithmetic, on the points as written. (A closed chain of four points, an odd
     // number of parabolas, has none for any points: going round the chain, each slope is twice a
     // secant's less the one before, and the closing condition no longer holds the first slope.)
-    const Solutions solutions =
-        analyse(chain_matrix(program.layout, PONTOK<Fraction>, PONTSZAM), chain_right_side(program.layout, PONTOK<Fraction>, PONTSZAM), MERET)
-            .solutions;
+    const Solutions solutions = analyse(chain_matrix(program.layout, PONTOK<Fraction>, PONTSZAM),
+                                        chain_right_side(program.layout, PONTOK<Fraction>, PONTSZAM), MERET)
+                                    .solutions;
     if (practice::offered && data.practice) practise(program, parabolas, solutions);
     else if (data.fractions) solve<Fraction>(program, parabolas, solutions);
     else solve<Real>(program, parabolas, solutions);

@@ -76,7 +76,7 @@ Fraction exact_number(std::string_view written) {
 // double and brings its software arithmetic into every page.
 Fraction exact_value(Real value) {
     int exponent = 0;
-    const double significand = std::frexp(value, &exponent);  // value = significand · 2^exponent
+    const double significand = std::frexp(value, &exponent);                     // value = significand · 2^exponent
     const cpp_int digits = static_cast<long long>(std::ldexp(significand, 53));  // exact: 53 bits
     exponent -= 53;
     if (exponent >= 0) return Fraction(digits << exponent);
@@ -108,7 +108,8 @@ Fraction rounded(const Fraction& value, int decimals) {
 std::string decimal_text(const Fraction& value, bool negative, int decimals) {
     const cpp_int scale = power_of_ten(decimals);
     const cpp_int magnitude = scaled_magnitude(value, scale);
-    const std::string digits = integer_text(magnitude % scale + scale).substr(1);  // the decimals, with their leading zeros
+    const std::string digits =
+        integer_text(magnitude % scale + scale).substr(1);  // the decimals, with their leading zeros
     const std::string whole = integer_text(magnitude / scale);
     return (negative ? "-" : "") + whole + (decimals > 0 ? "." + digits : "");
 }

@@ -14,7 +14,8 @@ namespace linsys {
 
 using rt::Real;
 // Without expression templates: every result is a number, whatever a declaration deduces.
-using Fraction = boost::multiprecision::number<boost::multiprecision::cpp_rational_backend, boost::multiprecision::et_off>;
+using Fraction =
+    boost::multiprecision::number<boost::multiprecision::cpp_rational_backend, boost::multiprecision::et_off>;
 
 // The exact value of a number written as the data's numbers are (a sign, digits with a decimal
 // point or comma, an exponent, or such a number over another); the text is one that

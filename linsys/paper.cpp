@@ -60,7 +60,8 @@ void print_block(const std::vector<std::vector<std::string>>& rows, const std::v
                  bool labelled) {
     const int n = int(widths.size()) - 1;
     if (labelled) {
-        const std::string columns = first == last ? std::to_string(first + 1) : std::to_string(first + 1) + "–" + std::to_string(last + 1);
+        const std::string columns =
+            first == last ? std::to_string(first + 1) : std::to_string(first + 1) + "–" + std::to_string(last + 1);
         line(columns + ". oszlop");
     }
     int area = 0;  // the entries' characters on a row, each with its blank

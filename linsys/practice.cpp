@@ -58,7 +58,8 @@ void introduce(Integer n) {
 
 std::string row_text(const std::vector<Fraction>& row) {
     std::string text;
-    for (std::size_t j = 0; j < row.size(); ++j) text += (j == 0 ? "" : j + 1 == row.size() ? " | " : " ") + number_text(row[j]);
+    for (std::size_t j = 0; j < row.size(); ++j)
+        text += (j == 0 ? "" : j + 1 == row.size() ? " | " : " ") + number_text(row[j]);
     return text;
 }
 
@@ -109,20 +110,23 @@ Verdict pivot_answer(std::string_view answer, const Matrix<Fraction>& A, Integer
         return {Verdict::unclear, "egy sorszám kell, 1 és " + std::to_string(n) + " között."};
     const Integer p = pivot_row(A, n, k);
     if (row == p) return {Verdict::right, ""};
-    if (row < k) return {Verdict::wrong, "a főelemet " + the(k) + " sortól lefelé keressük: a fölötte levő sorok főeleme már megvan."};
+    if (row < k)
+        return {Verdict::wrong,
+                "a főelemet " + the(k) + " sortól lefelé keressük: a fölötte levő sorok főeleme már megvan."};
     const std::string largest = number_text(A[p][k]), chosen = number_text(A[Integer(row)][k]);
     if (magnitude(A[Integer(row)][k]) == magnitude(A[p][k])) {
         return {Verdict::wrong, the(row) + " sor eleme, " + chosen + ", ugyanakkora abszolút értékű, mint " + the(p) +
                                     " soré; az egyenlők közül a felső sorét választjuk."};
     }
-    return {Verdict::wrong, the(k) + " oszlopban " + the(p) + " sor eleme, " + largest + ", a legnagyobb abszolút értékű, nem " +
-                                the(row) + " soré, " + chosen + "."};
+    return {Verdict::wrong, the(k) + " oszlopban " + the(p) + " sor eleme, " + largest +
+                                ", a legnagyobb abszolút értékű, nem " + the(row) + " soré, " + chosen + "."};
 }
 
 bool number_answers(std::string_view written, const Fraction& exact) {
     const Fraction value = exact_number(written);
     const std::size_t separator = written.find_first_of(".,");
-    const bool plain_decimal = separator != std::string_view::npos && written.find_first_of("/eE") == std::string_view::npos;
+    const bool plain_decimal =
+        separator != std::string_view::npos && written.find_first_of("/eE") == std::string_view::npos;
     const int decimals = plain_decimal ? int(written.size() - separator - 1) : 0;
     return decimals >= 2 ? value == rounded(exact, decimals) : value == exact;
 }
@@ -141,8 +145,9 @@ RowAnswer read_row(std::string_view answer, int count) {
     }
     const int n = count - 1;
     if (int(fields.size()) != count) {
-        return {{}, "ide " + std::to_string(count) + " szám kell (" + std::to_string(n) + " együttható és a jobb oldal), itt " +
-                        std::to_string(fields.size()) + " van."};
+        return {{},
+                "ide " + std::to_string(count) + " szám kell (" + std::to_string(n) +
+                    " együttható és a jobb oldal), itt " + std::to_string(fields.size()) + " van."};
     }
     if (bar != std::string_view::npos && !(fields[n - 1].offset < bar && bar < fields[n].offset))
         return {{}, "a „|” a jobb oldal elé kerül, " + std::to_string(n) + " együttható után."};
@@ -157,7 +162,8 @@ int first_wrong(const std::vector<std::string>& numbers, const std::vector<Fract
     return -1;
 }
 
-Verdict row_answer(std::string_view answer, const std::vector<Fraction>& row, Integer i, const std::string& operations) {
+Verdict row_answer(std::string_view answer, const std::vector<Fraction>& row, Integer i,
+                   const std::string& operations) {
     const RowAnswer read = read_row(answer, int(row.size()));
     if (!read.unclear.empty()) return {Verdict::unclear, read.unclear};
     const int j = first_wrong(read.numbers, row);
@@ -176,7 +182,8 @@ bool practise_elimination(Matrix<Fraction>& A, Vector<Fraction>& b, Integer n, I
             say("A(z) " + std::to_string(k) + ". oszlopban " + the(k) + " sortól lefelé minden elem 0: nincs főelem.");
             return false;
         }
-        ask("A(z) " + std::to_string(k) + ". oszlop főeleme melyik sorban van?",
+        ask(
+            "A(z) " + std::to_string(k) + ". oszlop főeleme melyik sorban van?",
             [&](std::string_view answer) { return pivot_answer(answer, A, n, k); }, the(p) + " sor.", score);
         const std::vector<std::string> made = operations_of_column(A, n, k, p);
         if (p != k) exchange_rows(A, b, n, k, p);
@@ -184,8 +191,9 @@ bool practise_elimination(Matrix<Fraction>& A, Vector<Fraction>& b, Integer n, I
         eliminate_column(A, b, n, k);
         for (Integer i = 1; i <= n; ++i) {
             const std::vector<Fraction> row = row_of(A, b, n, i);
-            ask(std::to_string(i) + ". sor:", [&](std::string_view answer) { return row_answer(answer, row, i, made[i]); },
-                row_text(row), score);
+            ask(
+                std::to_string(i) + ". sor:",
+                [&](std::string_view answer) { return row_answer(answer, row, i, made[i]); }, row_text(row), score);
         }
         write_system(A, b, n, rt::ShortString(words::step_before) + SZOVEGGE(k) + words::step_after);
     }

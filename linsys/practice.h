@@ -17,10 +17,11 @@ namespace linsys::practice {
 // Whether the system takes the student's answers (from its console): --practice is offered only
 // where it does, with these words in --help.
 inline constexpr bool offered = LINSYS_PRACTICE;
-inline constexpr std::string_view option_words = offered ? "gyakorlás: a lépéseket te végzed, soronként egy választ adva a szabványos "
-                                                           "bemenetről; a program minden választ pontosan ellenőriz, a hibát "
-                                                           "megmagyarázza, és a végén kiírja az eredményt"
-                                                         : "";
+inline constexpr std::string_view option_words =
+    offered ? "gyakorlás: a lépéseket te végzed, soronként egy választ adva a szabványos "
+              "bemenetről; a program minden választ pontosan ellenőriz, a hibát "
+              "megmagyarázza, és a végén kiírja az eredményt"
+            : "";
 
 // The questions asked, and those answered right at the first try or at the second, which a
 // wrong first answer gets.
@@ -36,7 +37,8 @@ struct Score {
 struct Verdict;
 void say(const std::string& utf8);
 std::string the(int n);
-void ask(const std::string& question, const std::function<Verdict(std::string_view)>& check, const std::string& right, Score& score);
+void ask(const std::string& question, const std::function<Verdict(std::string_view)>& check, const std::string& right,
+         Score& score);
 bool asks_yes(const std::string& question);
 
 // What an answer is: not understood (asked again, not counted), right, or wrong; with why.
@@ -105,8 +107,8 @@ Verdict equation_answer(std::string_view answer, const std::vector<Fraction>& ro
 
 // The chain's system written by the student, a row for each condition of the chain of n points
 // (size rows), against A·x = b as built.
-void practise_chain(bool closed, const Points<Fraction>& points, Integer n, const Matrix<Fraction>& A, const Vector<Fraction>& b,
-                    Integer size, Score& score);
+void practise_chain(bool closed, const Points<Fraction>& points, Integer n, const Matrix<Fraction>& A,
+                    const Vector<Fraction>& b, Integer size, Score& score);
 
 // The last line of a practice: "Eredmény: X/Y jó válasz."
 void print_score(const Score& score);

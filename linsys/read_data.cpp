@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-
 namespace linsys {
 
 namespace {
@@ -53,7 +52,8 @@ Row read_row(const Line& written) {
     for (const Field& field : tokens(row.line)) {
         if (field.text == "|") {
             if (row.bar >= 0) {
-                row.stop = datatext::error_at(row.line, field.offset, "a „|” egy sorban csak egyszer állhat: a jobb oldal előtt");
+                row.stop = datatext::error_at(row.line, field.offset,
+                                              "a „|” egy sorban csak egyszer állhat: a jobb oldal előtt");
                 row.stop_at = field.offset;
                 return row;
             }
@@ -90,53 +90,69 @@ int unknowns(const std::vector<Row>& rows) {
 }
 
 std::string row_rule(int n) {
-    return std::to_string(n) + " ismeretlenhez soronként " + std::to_string(n + 1) + " szám kell (" + std::to_string(n) +
-           " együttható és a jobb oldal)";
+    return std::to_string(n) + " ismeretlenhez soronként " + std::to_string(n + 1) + " szám kell (" +
+           std::to_string(n) + " együttható és a jobb oldal)";
 }
 
 std::string system_rule(int n) {
-    return std::to_string(n) + " ismeretlenhez (soronként " + std::to_string(n) + " együttható és a jobb oldal) " + std::to_string(n) +
-           " egyenlet kell";
+    return std::to_string(n) + " ismeretlenhez (soronként " + std::to_string(n) + " együttható és a jobb oldal) " +
+           std::to_string(n) + " egyenlet kell";
 }
 
 // The fault of row i of a system of n unknowns, or none: the first of them along the line.
 Error row_fault(const Row& row, int i, int n) {
     const Line& line = row.line;
     const int count = int(row.numbers.size());
-    const std::string before_bar = std::to_string(n) + " ismeretlenhez a „|” előtt " + std::to_string(n) + " együttható kell";
-    if (i > n) return datatext::error_at(line, 0, "túl sok egyenlet: " + system_rule(n) + ", ez a(z) " + std::to_string(i) + ".");
+    const std::string before_bar =
+        std::to_string(n) + " ismeretlenhez a „|” előtt " + std::to_string(n) + " együttható kell";
+    if (i > n)
+        return datatext::error_at(line, 0,
+                                  "túl sok egyenlet: " + system_rule(n) + ", ez a(z) " + std::to_string(i) + ".");
     if (row.bar > n)
-        return datatext::error_at(line, row.numbers[n].offset, "túl sok együttható: " + before_bar + ", itt " + std::to_string(row.bar) + " van");
+        return datatext::error_at(line, row.numbers[n].offset,
+                                  "túl sok együttható: " + before_bar + ", itt " + std::to_string(row.bar) + " van");
     if (row.bar >= 0 && row.bar < n)
-        return datatext::error_at(line, row.bar_at, "kevés együttható: " + before_bar + ", itt csak " + std::to_string(row.bar) + " van");
+        return datatext::error_at(line, row.bar_at,
+                                  "kevés együttható: " + before_bar + ", itt csak " + std::to_string(row.bar) + " van");
     if (count > n + 1)
-        return datatext::error_at(line, row.numbers[n + 1].offset, "túl sok szám: " + row_rule(n) + ", ebben a sorban " + std::to_string(count) + " van");
+        return datatext::error_at(
+            line, row.numbers[n + 1].offset,
+            "túl sok szám: " + row_rule(n) + ", ebben a sorban " + std::to_string(count) + " van");
     if (row.stop && count == n + 1)
-        return datatext::error_at(line, row.stop_at, "a jobb oldal után már nem állhat semmi: " + row_rule(n) + " (megjegyzés # után írható)");
+        return datatext::error_at(
+            line, row.stop_at,
+            "a jobb oldal után már nem állhat semmi: " + row_rule(n) + " (megjegyzés # után írható)");
     if (row.stop) return row.stop;
-    if (count == n && row.bar == n) return datatext::error_at(line, line_end(line), "hiányzik a jobb oldal: a „|” után egy szám kell");
+    if (count == n && row.bar == n)
+        return datatext::error_at(line, line_end(line), "hiányzik a jobb oldal: a „|” után egy szám kell");
     if (count < n + 1)
-        return datatext::error_at(line, line_end(line), "kevés szám: " + row_rule(n) + ", ebben a sorban " + std::to_string(count) + " van");
+        return datatext::error_at(line, line_end(line),
+                                  "kevés szám: " + row_rule(n) + ", ebben a sorban " + std::to_string(count) + " van");
     return {};
 }
 
 // The text's rows, read as far as each goes, and the first fault of the system they make.
 Error read_rows(std::string_view text, datatext::Text& data, std::vector<Row>& rows) {
     if (Error e = datatext::data_lines(text, data)) return e;
-    if (data.lines.empty()) return {1, 1, "üres adat: egyetlen egyenlet sincs (soronként egy egyenlet: az együtthatók, majd a jobb oldal)"};
+    if (data.lines.empty())
+        return {1, 1, "üres adat: egyetlen egyenlet sincs (soronként egy egyenlet: az együtthatók, majd a jobb oldal)"};
     for (const Line& line : data.lines) rows.push_back(read_row(line));
     const int n = unknowns(rows);
     if (n > system_limit) {
         const Row& first = rows.front();
         const std::size_t at = int(first.numbers.size()) > system_limit ? first.numbers[system_limit].offset : 0;
-        return datatext::error_at(first.line, at, "túl sok ismeretlen: legfeljebb " + std::to_string(system_limit) +
-                                                      " lehet (soronként legfeljebb " + std::to_string(system_limit) + " együttható és a jobb oldal)");
+        return datatext::error_at(first.line, at,
+                                  "túl sok ismeretlen: legfeljebb " + std::to_string(system_limit) +
+                                      " lehet (soronként legfeljebb " + std::to_string(system_limit) +
+                                      " együttható és a jobb oldal)");
     }
     for (int i = 1; i <= int(rows.size()); ++i)
         if (Error e = row_fault(rows[i - 1], i, n)) return e;
     if (int(rows.size()) < n) {
         const Line& last = rows.back().line;
-        return datatext::error_at(last, line_end(last), "kevés egyenlet: " + system_rule(n) + ", itt csak " + std::to_string(rows.size()) + " van");
+        return datatext::error_at(
+            last, line_end(last),
+            "kevés egyenlet: " + system_rule(n) + ", itt csak " + std::to_string(rows.size()) + " van");
     }
     return {};
 }
@@ -180,12 +196,18 @@ Error read_point(const Line& line, Number xy[2]) {
         take(xy[i], fields[i], value);
     }
     if (fields.size() < 2)
-        return datatext::error_at(line, line_end(line), "kevés szám: egy pont két szám, x és y; ebben a sorban " + std::to_string(fields.size()) + " van");
+        return datatext::error_at(
+            line, line_end(line),
+            "kevés szám: egy pont két szám, x és y; ebben a sorban " + std::to_string(fields.size()) + " van");
     if (fields.size() == 2) return {};
     Real extra = 0;
     if (datatext::read_number(line, fields[2], extra))
-        return datatext::error_at(line, fields[2].offset, "a pont után már nem állhat semmi: egy sor egy pont, két szám, x és y (megjegyzés # után írható)");
-    return datatext::error_at(line, fields[2].offset, "túl sok szám: egy pont két szám, x és y; ebben a sorban " + std::to_string(fields.size()) + " van");
+        return datatext::error_at(
+            line, fields[2].offset,
+            "a pont után már nem állhat semmi: egy sor egy pont, két szám, x és y (megjegyzés # után írható)");
+    return datatext::error_at(
+        line, fields[2].offset,
+        "túl sok szám: egy pont két szám, x és y; ebben a sorban " + std::to_string(fields.size()) + " van");
 }
 
 }  // namespace
@@ -201,15 +223,18 @@ Error read_points(std::string_view text, Points<Number>& points, Integer& n) {
     for (const Line& written : data.lines) {
         last = datatext::without_comment(written);
         if (count == most_points)
-            return datatext::error_at(last, 0, "túl sok pont: legfeljebb " + std::to_string(most_points) + " lehet (soronként egy pont: x y)");
+            return datatext::error_at(
+                last, 0,
+                "túl sok pont: legfeljebb " + std::to_string(most_points) + " lehet (soronként egy pont: x y)");
         Number xy[2] = {0, 0};
         if (Error e = read_point(last, xy)) return e;
         ++count;
         read[count] = {xy[0], xy[1]};
     }
     if (count < fewest_points) {
-        return datatext::error_at(last, line_end(last), "kevés pont: legalább " + std::to_string(fewest_points) + " kell, itt csak " +
-                                                            std::to_string(count) + " van");
+        return datatext::error_at(last, line_end(last),
+                                  "kevés pont: legalább " + std::to_string(fewest_points) + " kell, itt csak " +
+                                      std::to_string(count) + " van");
     }
     points = read, n = count;
     return {};

@@ -12,8 +12,8 @@
 
 namespace rt {
 
-using Real = double;          // every coordinate, sample, matrix entry and coefficient
-using Extended = long double; // the precision a formula is evaluated in before it is stored
+using Real = double;           // every coordinate, sample, matrix entry and coefficient
+using Extended = long double;  // the precision a formula is evaluated in before it is stored
 
 template <long long Low, long long High, class Storage>
 class Checked {
@@ -21,15 +21,15 @@ public:
     constexpr Checked() = default;
 
     template <class T>
-        requires std::is_integral_v<T>
+    requires std::is_integral_v<T>
     constexpr Checked(T value) : value_(store(value)) {}  // NOLINT: implicit on purpose, it is a store
 
     template <long long L, long long H, class S>
     constexpr Checked(Checked<L, H, S> other) : value_(store(int(other))) {}  // NOLINT: checked store
 
     template <class T>
-        requires std::is_floating_point_v<T>
-    Checked(T) = delete;  // a Real becomes an integer only through trunc()
+    requires std::is_floating_point_v<T> Checked(T)
+    = delete;  // a Real becomes an integer only through trunc()
 
     constexpr operator int() const { return value_; }
 
@@ -41,7 +41,8 @@ private:
         const auto wide = static_cast<long long>(value);
         if constexpr (std::is_unsigned_v<T>) {
             if (static_cast<unsigned long long>(value) > static_cast<unsigned long long>(High))
-                range_error(static_cast<long long>(static_cast<unsigned long long>(value) & 0x7FFFFFFFFFFFFFFF), Low, High);
+                range_error(static_cast<long long>(static_cast<unsigned long long>(value) & 0x7FFFFFFFFFFFFFFF), Low,
+                            High);
         } else if (wide < Low || wide > High) {
             range_error(wide, Low, High);
         }
@@ -56,7 +57,8 @@ using Word = Checked<0, 65535, std::uint16_t>;         // an unsigned 16-bit arg
 
 // A fixed array indexed Low..High; every index is checked.
 template <class T, int Low, int High>
-class Array {  // NOLINT(bugprone-reserved-identifier): the compiler's own copy of an array of class objects names its loop __i0
+class Array {  // NOLINT(bugprone-reserved-identifier): the compiler's own copy of an array of class objects names its
+               // loop __i0
 public:
     constexpr T& operator[](int index) { return items_[offset(index)]; }
     constexpr const T& operator[](int index) const { return items_[offset(index)]; }

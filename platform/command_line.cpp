@@ -31,8 +31,7 @@ constexpr std::size_t help_width = 79;  // a console of 80 columns shows every l
 
 // TEXT's words filled into lines of at most WIDTH columns, each after INDENT (the first after
 // FIRST, which is as wide).
-std::string filled(std::string_view text, std::size_t width, const std::string& first,
-                   const std::string& indent) {
+std::string filled(std::string_view text, std::size_t width, const std::string& first, const std::string& indent) {
     std::string result = first, line;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -90,20 +89,23 @@ std::vector<Option> options_of(const About& about) {
     std::vector<Option> options;
     const std::string name(about.name);
     if (about.pictures) {
-        options.push_back({"--png MAPPA",
-                           "ablak nélkül fut, kijelző sem kell hozzá: minden szakasz utolsó képét 640 × 480-as "
-                           "PNG-fájlba írja a MAPPA mappába (" + name + "-1.png, " + name + "-2.png, …; az ilyen "
-                           "nevű fájlokat lecseréli), és kilép. A mappát nem hozza létre; ha nincs, nem mappa, vagy "
-                           "egy kép nem írható bele, a kilépési állapot 2."});
+        options.push_back(
+            {"--png MAPPA",
+             "ablak nélkül fut, kijelző sem kell hozzá: minden szakasz utolsó képét 640 × 480-as "
+             "PNG-fájlba írja a MAPPA mappába (" +
+                 name + "-1.png, " + name +
+                 "-2.png, …; az ilyen "
+                 "nevű fájlokat lecseréli), és kilép. A mappát nem hozza létre; ha nincs, nem mappa, vagy "
+                 "egy kép nem írható bele, a kilépési állapot 2."});
     }
     if (about.paper) {
         options.push_back({"--fractions",
                            "pontos törtekkel számol, a számokat úgy véve, ahogy az adatfájl írja (0,5 = 1/2): "
                            "minden szám egész vagy tört, és a kiírt rendszerek előtt ott vannak a sorműveletek"});
-        options.push_back({"--digits N",
-                           "a számokat N tizedesjeggyel írja ki (2 ≤ N ≤ 15), a papíron szokásos kerekítéssel"});
-        options.push_back({"--operations",
-                           "minden kiírt rendszer előtt megnevezi a sorműveleteket (például S2 ← S2 − 3/2 · S1)"});
+        options.push_back(
+            {"--digits N", "a számokat N tizedesjeggyel írja ki (2 ≤ N ≤ 15), a papíron szokásos kerekítéssel"});
+        options.push_back(
+            {"--operations", "minden kiírt rendszer előtt megnevezi a sorműveleteket (például S2 ← S2 − 3/2 · S1)"});
     }
     if (!about.practice.empty()) options.push_back({"--practice", std::string(about.practice)});
     options.push_back({"-h, --help", "kiírja ezt a súgót, és kilép"});
@@ -129,8 +131,11 @@ std::string options_text(const std::vector<Option>& options) {
 
 [[noreturn]] void help(const About& about) {
     const std::string name(about.name);
-    const std::string options = about.pictures ? " [--png MAPPA]" : about.paper ? " [--fractions | --digits N] [--operations]" : "";
-    const std::string practice = !about.practice.empty() ? "     vagy: " + name + " --practice [--fractions | --digits N] [FÁJL]\n" : "";
+    const std::string options = about.pictures ? " [--png MAPPA]"
+                                : about.paper  ? " [--fractions | --digits N] [--operations]"
+                                               : "";
+    const std::string practice =
+        !about.practice.empty() ? "     vagy: " + name + " --practice [--fractions | --digits N] [FÁJL]\n" : "";
     answer("Használat: " + name + options + " [FÁJL]\n" + practice +
            paragraphs(std::string(about.purpose) +
                       "FÁJL nélkül a beépített példán fut; FÁJL megadásával ugyanezt a módszert a FÁJL adatain "
@@ -144,12 +149,12 @@ std::string options_text(const std::vector<Option>& options) {
 }
 
 [[noreturn]] void version(const About& about) {
-    answer(
-        std::string(about.name) + " (numteach) " NUMTEACH_VERSION "\n"
-        "Copyright (c) 2026 The numteach developers\n"
-        "Licenc: MIT <https://opensource.org/licenses/MIT>.\n"
-        "Ez szabad szoftver: szabadon módosítható és terjeszthető.\n"
-        "SEMMIFÉLE GARANCIA nincs rá, a törvény által megengedett mértékig.\n");
+    answer(std::string(about.name) + " (numteach) " NUMTEACH_VERSION
+                                     "\n"
+                                     "Copyright (c) 2026 The numteach developers\n"
+                                     "Licenc: MIT <https://opensource.org/licenses/MIT>.\n"
+                                     "Ez szabad szoftver: szabadon módosítható és terjeszthető.\n"
+                                     "SEMMIFÉLE GARANCIA nincs rá, a törvény által megengedett mértékig.\n");
 }
 
 [[noreturn]] void misuse(const About& about, const std::string& what) {
@@ -162,7 +167,8 @@ std::string reason(host::FileFault fault) {
         case host::FileFault::missing: return "nincs ilyen fájl";
         case host::FileFault::directory: return "ez egy mappa, nem fájl";
         case host::FileFault::too_large:
-            return "túl nagy fájl: az adatok legfeljebb " + std::to_string(datatext::max_text_bytes) + " bájtot foglalhatnak";
+            return "túl nagy fájl: az adatok legfeljebb " + std::to_string(datatext::max_text_bytes) +
+                   " bájtot foglalhatnak";
         default: return "a fájl nem olvasható (nincs hozzá jog, vagy olvasási hiba)";
     }
 }
@@ -175,7 +181,7 @@ std::string folder_reason(host::FolderFault fault) {
     }
 }
 
-constexpr std::string_view pictures_option = "--png";        // --png FOLDER
+constexpr std::string_view pictures_option = "--png";          // --png FOLDER
 constexpr std::string_view pictures_option_joined = "--png=";  // --png=FOLDER
 
 // Whether the argument is --png, where it is offered.
@@ -186,7 +192,8 @@ bool is_pictures_option(const About& about, const std::string& argument) {
 // The folder that --png at arguments[i] names: the next argument (i then moves on to it), or the
 // rest of --png=FOLDER.
 std::string pictures_folder(const About& about, const std::vector<std::string>& arguments, std::size_t& i) {
-    if (arguments[i] != pictures_option) return std::string(std::string_view(arguments[i]).substr(pictures_option_joined.size()));
+    if (arguments[i] != pictures_option)
+        return std::string(std::string_view(arguments[i]).substr(pictures_option_joined.size()));
     if (i + 1 == arguments.size()) misuse(about, "a --png után meg kell adni a mappát");
     return arguments[++i];
 }
@@ -221,7 +228,8 @@ bool paper_option(const About& about, const std::vector<std::string>& arguments,
     if (argument == "--fractions") data.fractions = true;
     else if (argument == "--operations") data.operations = true;
     else if (argument == "--practice" && !about.practice.empty()) data.practice = true;
-    else if (argument == digits_option || argument.starts_with(std::string(digits_option) + "=")) data.digits = digits_asked(about, arguments, i);
+    else if (argument == digits_option || argument.starts_with(std::string(digits_option) + "="))
+        data.digits = digits_asked(about, arguments, i);
     else return false;
     if (data.fractions && data.digits > 0)
         misuse(about, "a --fractions és a --digits együtt nem adható meg: a törtek pontosak, tizedesjegyeik nincsenek");
@@ -249,7 +257,9 @@ Data named(const About& about, const std::vector<std::string>& arguments) {
         } else if (options && argument.size() > 1 && argument[0] == '-') {
             misuse(about, "ismeretlen kapcsoló: " + datatext::quoted(argument));
         } else if (!data.file.empty() || argument.empty()) {
-            misuse(about, argument.empty() ? "üres fájlnév" : "csak egy adatfájl adható meg, ez a második: " + datatext::quoted(argument));
+            misuse(about, argument.empty()
+                              ? "üres fájlnév"
+                              : "csak egy adatfájl adható meg, ez a második: " + datatext::quoted(argument));
         } else {
             data.file = argument;
         }
@@ -272,7 +282,8 @@ Data read(const About& about, int argc, char** argv) {
 }
 
 void reject(const Data& data, const datatext::Error& error) {
-    refuse(data.file + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " + error.message + "\n");
+    refuse(data.file + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " + error.message +
+           "\n");
 }
 
 }  // namespace command_line

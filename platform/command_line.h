@@ -13,14 +13,14 @@ namespace command_line {
 
 // What a program's --help says of it: each text is whole lines, each ending in a newline.
 struct About {
-    std::string_view name;     // as it is called
-    std::string_view purpose;  // what it does
-    std::string_view input;    // where its keys come from and how its run can end
-    std::string_view data;     // the data file's format, ending where its example begins
-    std::string_view example;  // the example's lines
-    bool pictures = false;     // --png FOLDER is offered: the stages' pictures written into FOLDER
-    bool paper = false;        // --fractions, --digits N and --operations are offered: the numbers as on paper
-    std::string_view practice = {};  // --practice's description where it is offered (the student does the steps); "": not offered
+    std::string_view name;           // as it is called
+    std::string_view purpose;        // what it does
+    std::string_view input;          // where its keys come from and how its run can end
+    std::string_view data;           // the data file's format, ending where its example begins
+    std::string_view example;        // the example's lines
+    bool pictures = false;           // --png FOLDER is offered: the stages' pictures written into FOLDER
+    bool paper = false;              // --fractions, --digits N and --operations are offered: the numbers as on paper
+    std::string_view practice = {};  // --practice's words where it is offered (the student's turn); "": not
 };
 
 // Where the keys come from and how a run can end, for each kind of program.

@@ -29,9 +29,7 @@ inline constexpr char32_t upper_half[128] = {
     U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U'\u00A0',
 };
 
-constexpr char32_t to_unicode(unsigned char byte) {
-    return byte < 0x80 ? char32_t(byte) : upper_half[byte - 0x80];
-}
+constexpr char32_t to_unicode(unsigned char byte) { return byte < 0x80 ? char32_t(byte) : upper_half[byte - 0x80]; }
 
 // The CP437 byte of a code point, or -1 when code page 437 has none.
 constexpr int from_unicode(char32_t code_point) {

@@ -151,7 +151,7 @@ char read_terminal_key() {
         const int second = next_byte(false);
         if (second == '[') skip_csi();
         else if (second == 'O') next_byte(false);
-        else if (second == 0x1B) unread();  // two Esc presses in a row
+        else if (second == 0x1B) unread();                                           // two Esc presses in a row
         else if (second >= 0x80) read_utf8_key(static_cast<unsigned char>(second));  // Alt with é: its other bytes
         return 0x1B;
     }

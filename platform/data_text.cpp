@@ -16,9 +16,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // A character that a text may not hold: controls other than tab (line ends are taken apart
 // before this) and the C1 controls.
-bool is_forbidden(char32_t c) {
-    return (c < 0x20 && c != '\t') || c == 0x7F || (c >= 0x80 && c < 0xA0);
-}
+bool is_forbidden(char32_t c) { return (c < 0x20 && c != '\t') || c == 0x7F || (c >= 0x80 && c < 0xA0); }
 
 std::string code_name(char32_t c) {
     static const char hex[] = "0123456789ABCDEF";
@@ -48,9 +46,12 @@ Error check_character(const Walk& w, std::size_t pos, const utf8::Decoded& d) {
     if (d.code_point == '\r')
         return error_at(line, offset, "kocsivissza-karakter (CR) a sor közben: sorvége csak LF vagy CR LF lehet");
     if (is_forbidden(d.code_point))
-        return error_at(line, offset, "nem megengedett vezérlőkarakter (" + code_name(d.code_point) + "): a szöveg bináris adatnak látszik");
+        return error_at(
+            line, offset,
+            "nem megengedett vezérlőkarakter (" + code_name(d.code_point) + "): a szöveg bináris adatnak látszik");
     if (w.characters == max_line_characters)
-        return error_at(line, offset, "túl hosszú sor: legfeljebb " + std::to_string(max_line_characters) + " karakter lehet");
+        return error_at(line, offset,
+                        "túl hosszú sor: legfeljebb " + std::to_string(max_line_characters) + " karakter lehet");
     return {};
 }
 
@@ -58,9 +59,13 @@ Error check_character(const Walk& w, std::size_t pos, const utf8::Decoded& d) {
 Error encoding_fault(const Walk& w, text_encoding::Fault fault) {
     const std::size_t offset = w.text.size() - w.start;
     if (fault == text_encoding::Fault::broken_utf16)
-        return error_at(w.line(), offset, "hibás UTF-16 szöveg: csonka karakter vagy páratlan helyettesítő kód; " + std::string(save_as_utf8));
-    return error_at(w.line(), offset, "érvénytelen UTF-8 bájtsorozat: a szöveg se nem UTF-8, se nem Windows-1250 kódolású (vagy nem szöveg); " +
-                                          std::string(save_as_utf8));
+        return error_at(
+            w.line(), offset,
+            "hibás UTF-16 szöveg: csonka karakter vagy páratlan helyettesítő kód; " + std::string(save_as_utf8));
+    return error_at(
+        w.line(), offset,
+        "érvénytelen UTF-8 bájtsorozat: a szöveg se nem UTF-8, se nem Windows-1250 kódolású (vagy nem szöveg); " +
+            std::string(save_as_utf8));
 }
 
 // Keeps a finished line [start, end) when it carries data.
@@ -129,7 +134,8 @@ Size convert(std::string_view digits, Real& value) {
 std::string size_message(const Field& field, Size size) {
     if (size == Size::too_large)
         return quoted(field.text) + " túl nagy szám: a legnagyobb ábrázolható nagyság kb. 1,8e308";
-    return quoted(field.text) + " túl kicsi szám: nem nulla, de nullára kerekedne (a legkisebb ábrázolható nagyság kb. 4,9e-324)";
+    return quoted(field.text) +
+           " túl kicsi szám: nem nulla, de nullára kerekedne (a legkisebb ábrázolható nagyság kb. 4,9e-324)";
 }
 
 }  // namespace
@@ -137,7 +143,8 @@ std::string size_message(const Field& field, Size size) {
 std::string quoted(std::string_view text) {
     constexpr std::size_t longest = 40;  // characters
     std::size_t end = 0;
-    for (std::size_t count = 0; end < text.size() && count < longest; ++count) end += utf8::decode(text.substr(end)).length;
+    for (std::size_t count = 0; end < text.size() && count < longest; ++count)
+        end += utf8::decode(text.substr(end)).length;
     std::string out = "„";
     out += text.substr(0, end);
     if (end < text.size()) out += "…";
@@ -158,8 +165,10 @@ Error data_lines(std::string_view bytes, Text& text) {
     Walk w{text.utf8};
     for (std::size_t pos = 0; pos < w.text.size();) {
         if (pos >= decoded.limit)
-            return error_at(w.line(), pos - w.start, "túl hosszú szöveg: legfeljebb " + std::to_string(max_text_bytes) + " bájt lehet");
-        const bool line_end = w.text[pos] == '\n' || (w.text[pos] == '\r' && pos + 1 < w.text.size() && w.text[pos + 1] == '\n');
+            return error_at(w.line(), pos - w.start,
+                            "túl hosszú szöveg: legfeljebb " + std::to_string(max_text_bytes) + " bájt lehet");
+        const bool line_end =
+            w.text[pos] == '\n' || (w.text[pos] == '\r' && pos + 1 < w.text.size() && w.text[pos + 1] == '\n');
         if (line_end) {
             keep(w, pos, text.lines);
             pos += w.text[pos] == '\r' ? 2 : 1;
@@ -225,10 +234,15 @@ Error read_number(const Line& line, const Field& field, Real& value) {
     Scan denominator{end, nullptr};
     if (end < s.size() && s[end] == '/') {
         denominator = scan_decimal(s, end + 1);
-        if (denominator.fault) return fail(denominator.end, quoted(s) + " nem szám: a tört nevezőjében " + denominator.fault);
+        if (denominator.fault)
+            return fail(denominator.end, quoted(s) + " nem szám: a tört nevezőjében " + denominator.fault);
     }
-    if (denominator.end < s.size()) return fail(denominator.end, quoted(s) + " nem szám: váratlan " + quoted(s.substr(denominator.end, utf8::decode(s.substr(denominator.end)).length)));
-    if (Size size = convert(s.substr(0, numerator.end), value); size != Size::fits) return fail(0, size_message(field, size));
+    if (denominator.end < s.size())
+        return fail(denominator.end,
+                    quoted(s) + " nem szám: váratlan " +
+                        quoted(s.substr(denominator.end, utf8::decode(s.substr(denominator.end)).length)));
+    if (Size size = convert(s.substr(0, numerator.end), value); size != Size::fits)
+        return fail(0, size_message(field, size));
     if (denominator.end == end) return {};
     Real below = 0;
     if (Size size = convert(s.substr(end + 1, denominator.end - end - 1), below); size != Size::fits)

@@ -5,8 +5,7 @@
 namespace rt {
 
 Extended divide(Extended dividend, Extended divisor) {
-    if (divisor == 0)
-        run_error(division_by_zero, __builtin_return_address(0), "lebegőpontos osztás nullával");
+    if (divisor == 0) run_error(division_by_zero, __builtin_return_address(0), "lebegőpontos osztás nullával");
     return dividend / divisor;
 }
 

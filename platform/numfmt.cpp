@@ -105,7 +105,7 @@ private:
 int scaled_digits(double value, int decimals, char* out) {
     int exponent = 0;
     const double fraction = std::frexp(std::fabs(value), &exponent);  // |value| = fraction · 2^exponent
-    Wide n(std::uint64_t(std::ldexp(fraction, 53)));                    // the 53-bit significand
+    Wide n(std::uint64_t(std::ldexp(fraction, 53)));                  // the 53-bit significand
     exponent -= 53;
     for (int i = 0; i < decimals; ++i) n.multiply(10);
     if (exponent >= 0) n.shift_left(exponent);

@@ -59,8 +59,8 @@ struct Named {
     Real (*function)(Real);
 };
 constexpr Named functions[] = {
-    {"sin", f_sin},   {"cos", f_cos},   {"tan", f_tan},   {"asin", f_asin},   {"acos", f_acos},
-    {"atan", f_atan}, {"sinh", f_sinh}, {"cosh", f_cosh}, {"tanh", f_tanh},   {"sqrt", f_sqrt},
+    {"sin", f_sin},   {"cos", f_cos},   {"tan", f_tan},     {"asin", f_asin}, {"acos", f_acos},
+    {"atan", f_atan}, {"sinh", f_sinh}, {"cosh", f_cosh},   {"tanh", f_tanh}, {"sqrt", f_sqrt},
     {"exp", f_exp},   {"ln", f_ln},     {"log10", f_log10}, {"log2", f_log2}, {"abs", f_abs},
 };
 constexpr Real pi = 3.141592653589793;  // the Real nearest to π
@@ -69,13 +69,13 @@ constexpr Real pi = 3.141592653589793;  // the Real nearest to π
 // not folded while compiling, so that each fault is met at its own sample.
 enum class Op : unsigned char { number, x, add, subtract, multiply, divide, power, negate, call };
 struct Instruction {
-    Real value;              // a number's
+    Real value;  // a number's
     Op op;
     unsigned char function;  // a call's, in functions[]
 };
 // Every instruction comes from at least one character, so a line's expression always fits.
 constexpr int max_code = datatext::max_line_characters;
-constexpr int max_depth = 64;                  // parentheses, signs and exponents within each other
+constexpr int max_depth = 64;                 // parentheses, signs and exponents within each other
 constexpr int max_stack = 3 * max_depth + 8;  // each level holds a sum, a product and a base at most
 struct Program {
     int size = 0;  // none compiled: 0
@@ -152,7 +152,8 @@ Kind symbol_kind(char c) {
 // A character that is no part of an expression, and why.
 std::string stray(char c) {
     if (static_cast<unsigned char>(c) >= 0x80)
-        return "a kifejezésben csak számok, x, pi, műveleti jelek, zárójelek és függvénynevek lehetnek, ékezetes vagy más különleges betű nem";
+        return "a kifejezésben csak számok, x, pi, műveleti jelek, zárójelek és függvénynevek lehetnek, ékezetes vagy "
+               "más különleges betű nem";
     if (c == '"' || c == '\'') return "a kifejezésben nem lehet szöveg (idézőjel)";
     if (c == ',') return "váratlan „,”: a vessző csak tizedesjel lehet, egyik függvénynek sincs két argumentuma";
     return "váratlan " + datatext::quoted(std::string(1, c)) +
@@ -168,8 +169,9 @@ Error read_number(const Line& line, const Field& field, std::size_t i, Token& to
     if (Error e = datatext::read_number(line, {field.offset + i, token.text}, token.value)) return e;
     if (end < s.size() && is_name_char(s[end])) {
         const std::string number(token.text);
-        return datatext::error_at(line, field.offset + end, datatext::quoted(number + s[end]) + " helyett " +
-                                                                datatext::quoted(number + '*' + s[end]) + ": a szám után műveleti jel kell");
+        return datatext::error_at(line, field.offset + end,
+                                  datatext::quoted(number + s[end]) + " helyett " +
+                                      datatext::quoted(number + '*' + s[end]) + ": a szám után műveleti jel kell");
     }
     return {};
 }
@@ -219,7 +221,8 @@ std::string unknown_name(std::string_view name) {
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     std::string hint;
     if (name == "log") hint = " (a természetes logaritmus ln, a tízes alapú log10)";
-    else if (lower != name && (lower == "x" || lower == "pi" || function_index(lower) >= 0)) hint = " (kisbetűvel: " + lower + ")";
+    else if (lower != name && (lower == "x" || lower == "pi" || function_index(lower) >= 0))
+        hint = " (kisbetűvel: " + lower + ")";
     return "ismeretlen név: " + datatext::quoted(name) + hint + "; ismert nevek: x, pi, " + function_names();
 }
 
@@ -257,7 +260,8 @@ private:
     bool emit(const Token& at, Op op, Real value = 0, int function = 0) {
         if (program_.size == max_code) return fail(at, "túl hosszú kifejezés");
         height_ += op == Op::number || op == Op::x ? 1 : op == Op::negate || op == Op::call ? 0 : -1;
-        if (height_ > max_stack) return fail(at, "túl bonyolult kifejezés: túl sok részeredmény vár egyszerre a kiszámításra");
+        if (height_ > max_stack)
+            return fail(at, "túl bonyolult kifejezés: túl sok részeredmény vár egyszerre a kiszámításra");
         program_.code[program_.size++] = {value, op, static_cast<unsigned char>(function)};
         return true;
     }
@@ -350,13 +354,17 @@ private:
         const Token& t = peek();
         const std::string text(t.text);
         switch (t.kind) {
-            case Kind::number: return fail(t, "váratlan szám: " + datatext::quoted(text) + " (hiányzik előle a műveleti jel?)");
+            case Kind::number:
+                return fail(t, "váratlan szám: " + datatext::quoted(text) + " (hiányzik előle a műveleti jel?)");
             case Kind::open:
             case Kind::close: return fail(t, "váratlan zárójel: " + datatext::quoted(text));
             default: break;
         }
-        if (text == "x" || text == "pi") return fail(t, "váratlan változó: " + datatext::quoted(text) + " (hiányzik előle a műveleti jel? a szorzásé *)");
-        if (function_index(text) >= 0) return fail(t, "váratlan függvény: " + datatext::quoted(text) + " (hiányzik előle a műveleti jel?)");
+        if (text == "x" || text == "pi")
+            return fail(
+                t, "váratlan változó: " + datatext::quoted(text) + " (hiányzik előle a műveleti jel? a szorzásé *)");
+        if (function_index(text) >= 0)
+            return fail(t, "váratlan függvény: " + datatext::quoted(text) + " (hiányzik előle a műveleti jel?)");
         return fail(t, unknown_name(text));
     }
 };
@@ -369,7 +377,9 @@ Real value_at(const Program& program, Real x) {
 
 template <int K>
 Real sample(Real X) {
-    if (live[K].size == 0) rt::run_error(rt::invalid_operation, __builtin_return_address(0), "érvénytelen lebegőpontos művelet: nincs beolvasott függvény");
+    if (live[K].size == 0)
+        rt::run_error(rt::invalid_operation, __builtin_return_address(0),
+                      "érvénytelen lebegőpontos művelet: nincs beolvasott függvény");
     return value_at(live[K], X);
 }
 
@@ -390,7 +400,8 @@ Error stray_name(const Line& line, const Field& field, const std::vector<Token>&
         if (t.kind != Kind::name || t.text == "pi" || function_index(t.text) >= 0) continue;
         const std::string rule = ": ez a mező szám vagy x nélküli kifejezés (például pi/2, -pi, sqrt(2))";
         if (t.text == "x") return datatext::error_at(line, field.offset + t.at, "itt nem állhat x" + rule);
-        return datatext::error_at(line, field.offset + t.at, datatext::quoted(t.text) + " nem szám és nem ismert név" + rule);
+        return datatext::error_at(line, field.offset + t.at,
+                                  datatext::quoted(t.text) + " nem szám és nem ismert név" + rule);
     }
     return {};
 }
@@ -422,7 +433,9 @@ Error constant(const Line& line, const Field& field, Real& value) {
     static Program scratch;
     if (Error e = Parser(line, field, tokens, scratch).compile()) return e;
     value = run(scratch, 0);
-    if (!std::isfinite(value)) return datatext::error_at(line, field.offset, datatext::quoted(field.text) + " értéke nem véges szám: a kifejezésnek nincs értéke");
+    if (!std::isfinite(value))
+        return datatext::error_at(line, field.offset,
+                                  datatext::quoted(field.text) + " értéke nem véges szám: a kifejezésnek nincs értéke");
     return {};
 }
 

@@ -30,11 +30,15 @@ Error title_bytes(const Line& line, const Field& field, rt::ShortString& title) 
     for (std::size_t i = 0; i < field.text.size(); ++characters) {
         const utf8::Decoded d = utf8::decode(field.text.substr(i));
         if (characters == longest_title)
-            return datatext::error_at(line, field.offset + i, "túl hosszú cím: legfeljebb " + std::to_string(longest_title) + " karakter fér ki");
+            return datatext::error_at(
+                line, field.offset + i,
+                "túl hosszú cím: legfeljebb " + std::to_string(longest_title) + " karakter fér ki");
         const int byte = graph::font::code_of(d.code_point);
         if (byte < 0) {
-            return datatext::error_at(line, field.offset + i, "a cím " + datatext::quoted(field.text.substr(i, d.length)) +
-                                                                  " karaktere nem írható ki: nincs a képernyő betűkészletében (a magyar betűk, az ASCII-jelek és a gondolatjel vannak benne)");
+            return datatext::error_at(line, field.offset + i,
+                                      "a cím " + datatext::quoted(field.text.substr(i, d.length)) +
+                                          " karaktere nem írható ki: nincs a képernyő betűkészletében (a magyar betűk, "
+                                          "az ASCII-jelek és a gondolatjel vannak benne)");
         }
         bytes += char(byte);
         i += d.length;
@@ -46,7 +50,8 @@ Error title_bytes(const Line& line, const Field& field, rt::ShortString& title) 
 Error field_count(const Line& line, const std::vector<Field>& fields) {
     const std::size_t n = fields.size();
     if (n >= 6 && n <= 7) return {};
-    const std::string rule = std::string("egy függvény sora: ") + layout + "; ebben a sorban " + std::to_string(n) + " mező van";
+    const std::string rule =
+        std::string("egy függvény sora: ") + layout + "; ebben a sorban " + std::to_string(n) + " mező van";
     if (n < 6) return datatext::error_at(line, line.text.size(), "kevés mező: " + rule);
     return datatext::error_at(line, fields[7].offset, "túl sok mező (a címben nem lehet pontosvessző): " + rule);
 }
@@ -60,14 +65,19 @@ Error ranges(const Line& line, const std::vector<Field>& f, const Real v[5]) {
     // of one sample has no width to scale.
     const int count = samples(TOL, IG, LEP);
     if (count == 1 && IG == TOL)
-        return datatext::error_at(line, f[2].offset, "az intervallum egyetlen pont (a vége az eleje): a rajzhoz legalább két mintapont kell");
+        return datatext::error_at(
+            line, f[2].offset, "az intervallum egyetlen pont (a vége az eleje): a rajzhoz legalább két mintapont kell");
     if (count == 1)
-        return datatext::error_at(line, f[3].offset, "a lépésköz nagyobb az intervallumnál: csak egy mintapont lenne, a rajzhoz legalább kettő kell");
+        return datatext::error_at(
+            line, f[3].offset,
+            "a lépésköz nagyobb az intervallumnál: csak egy mintapont lenne, a rajzhoz legalább kettő kell");
     if (count > MAXN) {
-        return datatext::error_at(line, f[3].offset, "túl sok mintapont: ezzel a lépésközzel az intervallumon több mint " + std::to_string(MAXN) +
-                                                         " lenne, egy táblázatba legfeljebb ennyi fér");
+        return datatext::error_at(line, f[3].offset,
+                                  "túl sok mintapont: ezzel a lépésközzel az intervallumon több mint " +
+                                      std::to_string(MAXN) + " lenne, egy táblázatba legfeljebb ennyi fér");
     }
-    if (!(MIN < MAX)) return datatext::error_at(line, f[5].offset, "üres y-tartomány: a felső határ nem nagyobb, mint az alsó");
+    if (!(MIN < MAX))
+        return datatext::error_at(line, f[5].offset, "üres y-tartomány: a felső határ nem nagyobb, mint az alsó");
     return {};
 }
 
@@ -89,9 +99,13 @@ Error values(const Line& line, const Field& expression, int k, const Real v[5]) 
     for (Real X = TOL; X <= IG && count < 2; X = Real(rt::Extended(X) + LEP))
         if (!is_gap(expression::compiled_value(k, X))) ++count;
     if (count == 0)
-        return datatext::error_at(line, expression.offset, "a függvénynek az intervallum egyik mintapontjában sincs értéke: nincs mit kirajzolni");
+        return datatext::error_at(
+            line, expression.offset,
+            "a függvénynek az intervallum egyik mintapontjában sincs értéke: nincs mit kirajzolni");
     if (count == 1)
-        return datatext::error_at(line, expression.offset, "a függvénynek az intervallumon csak egy mintapontban van értéke: a rajzhoz legalább kettő kell");
+        return datatext::error_at(
+            line, expression.offset,
+            "a függvénynek az intervallumon csak egy mintapontban van értéke: a rajzhoz legalább kettő kell");
     return {};
 }
 
@@ -108,7 +122,8 @@ Error read_stage(const Line& written, int k, UserStage& stage) {
     if (Error e = values(line, f[0], k, v)) return e;
     const bool titled = f.size() == 7 && !f[6].text.empty();
     Field title = titled ? f[6] : f[0];
-    if (!titled && title.text.size() > std::size_t(longest_title)) title.text = title.text.substr(0, longest_title);  // ASCII
+    if (!titled && title.text.size() > std::size_t(longest_title))
+        title.text = title.text.substr(0, longest_title);  // ASCII
     if (Error e = title_bytes(line, title, stage.title)) return e;
     stage.descriptor = {v[0], v[1], expression::function(k), v[3], v[4]};
     stage.step = v[2];
@@ -125,7 +140,8 @@ Error read_functions(std::string_view text, UserStages& stages) {
     UserStages read;
     for (const Line& line : lines) {
         if (read.count == most_functions)
-            return datatext::error_at(line, 0, "túl sok függvény: legfeljebb " + std::to_string(most_functions) + " lehet (soronként egy)");
+            return datatext::error_at(
+                line, 0, "túl sok függvény: legfeljebb " + std::to_string(most_functions) + " lehet (soronként egy)");
         if (Error e = read_stage(line, read.count, read.stage[read.count])) return e;
         ++read.count;
     }

@@ -27,9 +27,9 @@ struct TABLAK {
 // What tells the two plotting programs apart. Each program's main procedure sets it once,
 // before the first stage.
 struct Settings {
-    cp437::Text fixed_title;       // the title of every stage; empty: each stage shows its own
+    cp437::Text fixed_title;        // the title of every stage; empty: each stage shows its own
     rt::Array<Integer, 1, 4> SZIN;  // the colours of panels 1 to 4
-    bool plots_samples;            // false: the plot procedures draw the axes of a table only
+    bool plots_samples;             // false: the plot procedures draw the axes of a table only
 };
 extern Settings program;
 

@@ -43,9 +43,14 @@ void describe(const Stage& stage, Integer I, graph::Shows shows) {
         .panel = I,
         .panels = 4,
         .shows = program.plots_samples ? shows : graph::Shows::axes,
-        .from = F.TOL, .to = F.IG, .step = stage.step,
-        .lowest = FT.MINY, .highest = FT.MAXY,
-        .samples = FT.N, .x = &FT.X[1], .y = &FT.Y[1],
+        .from = F.TOL,
+        .to = F.IG,
+        .step = stage.step,
+        .lowest = FT.MINY,
+        .highest = FT.MAXY,
+        .samples = FT.N,
+        .x = &FT.X[1],
+        .y = &FT.Y[1],
     });
 }
 
@@ -73,14 +78,16 @@ Call read_call(std::string_view program_name, int argc, char** argv) {
         "vége, a lépésköz, az y-tartomány alsó és felső határa (számok vagy x nélküli kifejezések,\n"
         "például -pi vagy pi/2), végül a cím (elhagyható: akkor a kifejezés a cím; benne a # is betű).\n"
         "Ahol a függvénynek nincs értéke, ott a rajzon hézag marad. Minden függvény egy szakasz.\n"
-        "A kifejezés függvényei: " + expression::function_names() + ".\nPéldául:\n";
+        "A kifejezés függvényei: " +
+        expression::function_names() + ".\nPéldául:\n";
     const command_line::About about = {
         .name = program_name,
         .purpose = "Függvényeket mintavételez táblázatba, és a táblázatokat paneleken rajzolja ki.\n",
         .input = command_line::window_input,
         .data = data_format,
-        .example = "  x^2 - 1; -2; 2; 0,1; -1; 3; Parabola\n"
-                   "  sin(x)/x; -2*pi; 2*pi; 0,1; -0,5; 1,2; Első függvény\n",
+        .example =
+            "  x^2 - 1; -2; 2; 0,1; -1; 3; Parabola\n"
+            "  sin(x)/x; -2*pi; 2*pi; 0,1; -0,5; 1,2; Első függvény\n",
         .pictures = pictures::offered,
     };
     const command_line::Data data = command_line::read(about, argc, argv);

@@ -16,10 +16,10 @@ using TKOORDINATAK = rt::Array<Real, 1, MAXN>;
 
 // A one-variable function, the interval to sample it on and the y-range to draw it in.
 struct TEGYVALTOZOSFV {
-    Real TOL;             // the first abscissa
-    Real IG;              // the end of the interval; an abscissa equal to it is still sampled
-    Real (*FV)(Real X);   // the function
-    Real MIN;             // the y-range to draw in
+    Real TOL;            // the first abscissa
+    Real IG;             // the end of the interval; an abscissa equal to it is still sampled
+    Real (*FV)(Real X);  // the function
+    Real MIN;            // the y-range to draw in
     Real MAX;
 };
 

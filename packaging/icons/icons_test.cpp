@@ -16,7 +16,8 @@
 #include "platform/graph/headless_png.h"
 #include "tests/support/process.h"
 
-extern const char make_icons_prefix[];  // the build's make_icons_ before a program's name (make_icons_path.cpp, written by CMake)
+extern const char
+    make_icons_prefix[];  // the build's make_icons_ before a program's name (make_icons_path.cpp, written by CMake)
 
 namespace {
 
@@ -42,7 +43,8 @@ const std::vector<std::string> programs = words_of(PROGRAMS);
 // The program's make_icons with these words (separated by spaces) after its name; its exit
 // status, or -1 where it did not exit.
 int make_icons(const std::string& program, const std::string& words) {
-    const testing_support::Finished run = testing_support::run_program(std::string(make_icons_prefix) + program, "/dev/null", "", words_of(words));
+    const testing_support::Finished run =
+        testing_support::run_program(std::string(make_icons_prefix) + program, "/dev/null", "", words_of(words));
     return WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1;
 }
 

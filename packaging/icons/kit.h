@@ -39,14 +39,14 @@ struct Icon {
     int radius() const { return std::max(2, n / 8); }
     int stroke() const { return std::max(1, n / 64); }
     Box inside() const { return square().inset(std::max(2, n / 10)); }  // where the picture goes
-    int text_scale() const { return n / 64; }  // 0: no text at this size
+    int text_scale() const { return n / 64; }                           // 0: no text at this size
 };
 
 // The program's drawing, on a picture cleared to the see-through colour (its folder's icon.cpp).
 void draw(const Icon& icon);
 
 // Figures of the graphics library, drawn with a stroke
-void dot(int x, int y, int stroke, Word colour);      // a square dot of the stroke's width centred on (x, y)
+void dot(int x, int y, int stroke, Word colour);              // a square dot of the stroke's width centred on (x, y)
 void thick_line(int x1, int y1, int x2, int y2, int stroke);  // a line drawn with a square pen
 void scaled_text(int x, int y, cp437::Text text, int scale, Word colour);  // each glyph pixel a scale × scale square
 int scaled_text_width(cp437::Text text, int scale);

@@ -63,7 +63,8 @@ void draw_icons() {
 int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) sizes.push_back(size_of(argv[i]));
     if (argc < 3 || std::count(sizes.begin(), sizes.end(), 0) > 0) {
-        std::fprintf(stderr, "usage: make_icons_" PROGRAM_NAME " FOLDER SIZE... (sizes %d to %d)\n", icons::smallest, icons::largest);
+        std::fprintf(stderr, "usage: make_icons_" PROGRAM_NAME " FOLDER SIZE... (sizes %d to %d)\n", icons::smallest,
+                     icons::largest);
         return 2;
     }
     folder = argv[1];

@@ -48,10 +48,10 @@ struct State {
 constexpr State initial = {15, 0, 15, 1, screen, true, 0, 2};
 
 std::mutex picture_lock;
-std::uint8_t picture[height][width];  // guarded by picture_lock
+std::uint8_t picture[height][width];   // guarded by picture_lock
 unsigned long picture_generation = 0;  // guarded by picture_lock
-State state = initial;                // the program's thread only
-bool window_is_open = false;          // the program's thread only
+State state = initial;                 // the program's thread only
+bool window_is_open = false;           // the program's thread only
 
 // The texts drawn since the screen was last cleared, for core::captions. The program's thread only.
 struct CaptionRecord {
@@ -160,14 +160,15 @@ void line(long long x1, long long y1, long long x2, long long y2, Rect clip, std
     if (e == 0) {
         if (q_low > 0 || q_high < 0) return;
     } else {
-        first = std::max(first, ceil_div(2 * d * q_low - d, 2 * e));         // q(i) >= q_low
+        first = std::max(first, ceil_div(2 * d * q_low - d, 2 * e));            // q(i) >= q_low
         last = std::min(last, floor_div(2 * d * (q_high + 1) - d - 1, 2 * e));  // q(i) <= q_high
     }
     if (first > last) return;
 
     const long long denominator = std::max(2 * d, 1LL);  // a one-pixel line has d = 0
-    const Wide numerator = 2 * first * e + d;  // first and last lie in 0..d by now
-    long long q = static_cast<long long>(numerator / denominator), remainder = static_cast<long long>(numerator % denominator);
+    const Wide numerator = 2 * first * e + d;            // first and last lie in 0..d by now
+    long long q = static_cast<long long>(numerator / denominator),
+              remainder = static_cast<long long>(numerator % denominator);
     for (long long i = static_cast<long long>(first); i <= last; ++i) {
         const int a = int(x1 + i), b = int(y1 + step * q);
         if (steep) put(b, a, colour);
@@ -306,8 +307,8 @@ void line_far(long long x1, long long y1, long long x2, long long y2) {
     auto within = [](long long v) { return std::clamp(v, -far_end + width, far_end - width); };
     note_figure();
     Drawing drawing;
-    line(state.viewport.x1 + within(x1), state.viewport.y1 + within(y1), state.viewport.x1 + within(x2), state.viewport.y1 + within(y2),
-         clip_rect(), state.colour);
+    line(state.viewport.x1 + within(x1), state.viewport.y1 + within(y1), state.viewport.x1 + within(x2),
+         state.viewport.y1 + within(y2), clip_rect(), state.colour);
 }
 
 void Rectangle(Integer x1, Integer y1, Integer x2, Integer y2) {
@@ -344,7 +345,7 @@ void OutTextXY(Integer x, Integer y, cp437::Text text_bytes) {
     // Centring puts the middle of the text on (x, y): of its even width, the given column is the
     // first one right of the middle, and likewise the given row the first one below it.
     const int text_width = int(text_bytes.size()) * font::size;
-    const int shift_x[3] = {0, text_width / 2, text_width - 1};    // left, centre, right
+    const int shift_x[3] = {0, text_width / 2, text_width - 1};  // left, centre, right
     const int shift_y[3] = {font::size - 1, font::size / 2, 0};  // bottom, centre, top
     const int left = absolute_x(x) - shift_x[state.horizontal];
     const int top = absolute_y(y) - shift_y[state.vertical];

@@ -29,7 +29,7 @@ Integer GetMaxY();  // the last row, 479
 
 // Colours, fill, viewport
 void SetBkColor(Word colour);  // the colour ClearDevice and the empty fill use; drawn pixels keep theirs
-void SetColor(Word colour);  // colour mod 16 from here on
+void SetColor(Word colour);    // colour mod 16 from here on
 Word GetColor();
 void SetFillStyle(Word pattern, Word colour);  // pattern 0 fills with the background, any other solid
 // Absolute corners, inclusive. A request that is not inside the screen with x1 <= x2 and
@@ -47,7 +47,7 @@ void Line(Integer x1, Integer y1, Integer x2, Integer y2);
 inline constexpr long long far_end = 1LL << 60;
 void line_far(long long x1, long long y1, long long x2, long long y2);
 void Rectangle(Integer x1, Integer y1, Integer x2, Integer y2);  // outline, current colour
-void Bar(Integer x1, Integer y1, Integer x2, Integer y2);        // filled in the fill style, corners in any order, no outline
+void Bar(Integer x1, Integer y1, Integer x2, Integer y2);  // filled in the fill style, corners in any order, no outline
 
 // Text
 // 0 left, 1 centre, 2 right; 0 bottom, 1 centre, 2 top. Left and top put the text's first
@@ -68,9 +68,9 @@ struct Description {
     int panel;                  // the panel drawn into, from 1
     int panels;                 // how many panels the screen has
     Shows shows;
-    double from, to, step;      // the interval sampled, with its step
-    double lowest, highest;     // the y-range the panel is scaled to
-    int samples;                // the table: x[0 .. samples) and y[0 .. samples)
+    double from, to, step;   // the interval sampled, with its step
+    double lowest, highest;  // the y-range the panel is scaled to
+    int samples;             // the table: x[0 .. samples) and y[0 .. samples)
     const double* x;
     const double* y;
 };

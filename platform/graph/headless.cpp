@@ -14,10 +14,10 @@
 namespace graph {
 namespace {
 
-bool running = false;          // from the start of run on: no window from then on
-std::string script;            // the keys still to come
-std::size_t next_key = 0;      // index into script
-int waits = 0;                 // ReadKey calls so far
+bool running = false;      // from the start of run on: no window from then on
+std::string script;        // the keys still to come
+std::size_t next_key = 0;  // index into script
+int waits = 0;             // ReadKey calls so far
 void (*wait_hook)(int) = nullptr;
 std::vector<headless::Described> described;  // since the reset, for the tests to read
 
@@ -41,8 +41,18 @@ int run(void (*main_procedure)()) {
 }
 
 void keep(const Description& d) {
-    described.push_back({std::string(d.function), std::string(d.title.bytes()), d.panel, d.panels, d.shows, d.from, d.to,
-                         d.step, d.lowest, d.highest, {d.x, d.x + d.samples}, {d.y, d.y + d.samples}});
+    described.push_back({std::string(d.function),
+                         std::string(d.title.bytes()),
+                         d.panel,
+                         d.panels,
+                         d.shows,
+                         d.from,
+                         d.to,
+                         d.step,
+                         d.lowest,
+                         d.highest,
+                         {d.x, d.x + d.samples},
+                         {d.y, d.y + d.samples}});
 }
 
 void queue_keys(std::string_view keys) { script.append(keys); }

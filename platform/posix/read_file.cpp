@@ -12,7 +12,9 @@
 namespace host {
 namespace {
 
-FileFault fault_of(int error) { return error == ENOENT || error == ENOTDIR ? FileFault::missing : FileFault::unreadable; }
+FileFault fault_of(int error) {
+    return error == ENOENT || error == ENOTDIR ? FileFault::missing : FileFault::unreadable;
+}
 
 }  // namespace
 

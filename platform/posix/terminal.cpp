@@ -12,8 +12,8 @@
 namespace terminal {
 namespace {
 
-struct termios saved;                       // the settings found at start, given back at the end
-volatile std::sig_atomic_t changed = 0;     // 1 while our settings are in force
+struct termios saved;                    // the settings found at start, given back at the end
+volatile std::sig_atomic_t changed = 0;  // 1 while our settings are in force
 bool taken = false;
 bool is_terminal = false;
 

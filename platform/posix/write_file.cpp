@@ -50,7 +50,8 @@ bool write_whole(int fd, std::string_view bytes) {
 
 FolderFault check_folder(const std::string& path) {
     struct stat status {};
-    if (stat(path.c_str(), &status) != 0) return errno == ENOENT || errno == ENOTDIR ? FolderFault::missing : FolderFault::unwritable;
+    if (stat(path.c_str(), &status) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? FolderFault::missing : FolderFault::unwritable;
     if (!S_ISDIR(status.st_mode)) return FolderFault::not_folder;
     // Making a file there takes writing into the folder and passing through it.
     return access(path.c_str(), W_OK | X_OK) == 0 ? FolderFault::none : FolderFault::unwritable;

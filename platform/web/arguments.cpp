@@ -13,7 +13,7 @@
 EM_JS(int, web_arguments, (char* out, int size), {
     const field = Object.getOwnPropertyDescriptor(Module, "arguments");
     const list = field && Array.isArray(field.value) ? field.value : [];
-    const bytes = new TextEncoder().encode(list.map(argument => String(argument) + String.fromCharCode(0)).join(""));
+    const bytes = new TextEncoder().encode(list.map(argument = > String(argument) + String.fromCharCode(0)).join(""));
     if (bytes.length <= size) HEAPU8.set(bytes, out);
     return bytes.length;
 });

@@ -12,9 +12,8 @@
 #include "platform/web/page.h"
 
 // The browser's reader of numbers, on ASCII text.
-EM_JS(double, web_number, (const char* text, int length), {
-    return Number(String.fromCharCode.apply(null, HEAPU8.subarray(text, text + length)));
-});
+EM_JS(double, web_number, (const char* text, int length),
+      { return Number(String.fromCharCode.apply(null, HEAPU8.subarray(text, text + length))); });
 
 namespace host {
 

@@ -15,7 +15,7 @@ constexpr UINT ended_by_control_c = 0xC000013A;
 
 HANDLE input = nullptr;
 HANDLE output = nullptr;
-DWORD saved_input_mode = 0;   // the modes found at start, given back at the end
+DWORD saved_input_mode = 0;  // the modes found at start, given back at the end
 DWORD saved_output_mode = 0;
 std::atomic<bool> input_changed{false};  // true while our modes are in force
 std::atomic<bool> output_changed{false};
@@ -40,7 +40,7 @@ void take_input() {
 
 void take_output() {
     DWORD ours = saved_output_mode;
-    ours |= ENABLE_PROCESSED_OUTPUT;             // "\n" and "\r" move the cursor
+    ours |= ENABLE_PROCESSED_OUTPUT;              // "\n" and "\r" move the cursor
     ours &= ~DWORD(DISABLE_NEWLINE_AUTO_RETURN);  // "\n" starts the next line at its first column
     // The console of Windows 10 and later clears the screen on the same sequences as a terminal;
     // an older one refuses the mode and is cleared through its own calls instead.

@@ -21,7 +21,8 @@ int error_number(DWORD error) {
     switch (error) {
         case ERROR_BROKEN_PIPE:
         case ERROR_NO_DATA:
-        case ERROR_PIPE_NOT_CONNECTED: return EPIPE;  // the reading end of the pipe is closed (wine says "not connected")
+        case ERROR_PIPE_NOT_CONNECTED:
+            return EPIPE;  // the reading end of the pipe is closed (wine says "not connected")
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL: return ENOSPC;
         case ERROR_INVALID_HANDLE:
@@ -54,7 +55,8 @@ bool write_console(HANDLE console, std::string_view text) {
         const std::size_t count = utf16::from_utf8(text.substr(0, length), wide);
         for (std::size_t done = 0; done < count;) {
             DWORD written = 0;
-            if (!WriteConsoleW(console, wide + done, DWORD(count - done), &written, nullptr)) return fail(GetLastError());
+            if (!WriteConsoleW(console, wide + done, DWORD(count - done), &written, nullptr))
+                return fail(GetLastError());
             if (written == 0) return fail(ERROR_WRITE_FAULT);
             done += written;
         }

@@ -76,8 +76,7 @@ void wait_for_key() {
         WriteConsoleW(output, key_prompt, DWORD(std::size(key_prompt) - 1), &written, nullptr)) {
         INPUT_RECORD record;
         DWORD got = 0;
-        while (ReadConsoleInputW(input, &record, 1, &got) && !is_key_press(record)) {
-        }
+        while (ReadConsoleInputW(input, &record, 1, &got) && !is_key_press(record)) {}
     }
     if (input != INVALID_HANDLE_VALUE) CloseHandle(input);
     if (output != INVALID_HANDLE_VALUE) CloseHandle(output);
@@ -90,8 +89,8 @@ bool desktop_in_sight() {
     auto* const information = user32<decltype(GetUserObjectInformationW)>("GetUserObjectInformationW");
     USEROBJECTFLAGS flags{};
     DWORD length = 0;
-    return window_station && information &&
-           information(window_station(), UOI_FLAGS, &flags, sizeof flags, &length) && (flags.dwFlags & WSF_VISIBLE);
+    return window_station && information && information(window_station(), UOI_FLAGS, &flags, sizeof flags, &length) &&
+           (flags.dwFlags & WSF_VISIBLE);
 }
 
 // The report in a box titled with the program's name, until the user closes it. Where no box can

@@ -36,11 +36,13 @@ const command_line::About about = {
     .name = PROGRAM_NAME,
     .purpose = "Lineáris egyenletrendszert old meg Gauss–Jordan-eliminációval, lépésről lépésre.\n",
     .input = command_line::console_input,
-    .data = "Az adatfájl az egyenletrendszer kibővített mátrixa, soronként egy egyenlet: az n együttható,\n"
-            "majd a jobb oldal (elé | írható, mint a táblán); 1 ≤ n ≤ 12. Például:\n",
-    .example = "  2 1 1 | 4\n"
-               "  1 3 2 | 6\n"
-               "  1 2 2 | 5\n",
+    .data =
+        "Az adatfájl az egyenletrendszer kibővített mátrixa, soronként egy egyenlet: az n együttható,\n"
+        "majd a jobb oldal (elé | írható, mint a táblán); 1 ≤ n ≤ 12. Például:\n",
+    .example =
+        "  2 1 1 | 4\n"
+        "  1 3 2 | 6\n"
+        "  1 2 2 | 5\n",
     .paper = true,
     .practice = practice::option_words,
 };

@@ -6,19 +6,20 @@
 int main(int argc, char** argv) {
     fitting::run(
         {
-            .about = {
-                .name = PROGRAM_NAME,
-                .purpose = "Zárt parabolaláncot illeszt pontokra: minden parabola két szomszédos ponton megy át,\n"
-                           "a belső pontokban egyenlő meredekséggel; csak az eredményt írja ki.\n",
-                .input = command_line::console_input,
-                .data = fitting::points_format,
-                .example = "  0 1\n"
-                           "  1 4\n"
-                           "  2 -2\n"
-                           "  3 4\n"
-                           "  4 1\n",
-                .paper = true,
-            },
+            .about =
+                {
+                    .name = PROGRAM_NAME,
+                    .purpose = "Zárt parabolaláncot illeszt pontokra: minden parabola két szomszédos ponton megy át,\n"
+                               "a belső pontokban egyenlő meredekséggel; csak az eredményt írja ki.\n",
+                    .input = command_line::console_input,
+                    .data = fitting::points_format,
+                    .example = "  0 1\n"
+                               "  1 4\n"
+                               "  2 -2\n"
+                               "  3 4\n"
+                               "  4 1\n",
+                    .paper = true,
+                },
             .PONTOK = {{{0, 1}, {1, 4}, {2, -2}, {3, 4}, {4, 1}}},
             .layout = fitting::Layout::closed_chain,
             .parabolas_fewer_than_points = 1,

@@ -1,5 +1,5 @@
-// quadsketch: quadplot's screens (its functions or the user's own) under one fixed title and in other colours, each panel with the
-// axes of its table and no samples.
+// quadsketch: quadplot's screens (its functions or the user's own) under one fixed title and in other colours, each
+// panel with the axes of its table and no samples.
 
 #include "platform/graph/graph.h"
 #include "plotting/pictures.h"

@@ -18,10 +18,10 @@ char** given = nullptr;
 TEST(Arguments, ComeBackAsTheSameUtf8TextsInOrder) {
     const std::vector<std::string> expected = {
         "adat.txt",
-        "két szó.txt",                     // a space inside one argument
+        "két szó.txt",                    // a space inside one argument
         "árvíztűrő tükörfúrógép ŐŰ.txt",  // every Hungarian accented letter
-        "",                                // an empty argument is still one
-        "a \"b\" c\\",                        // quotes and a backslash, which Windows' command line escapes
+        "",                               // an empty argument is still one
+        "a \"b\" c\\",                    // quotes and a backslash, which Windows' command line escapes
         "--",
     };
     EXPECT_EQ(host::arguments(given_count, given), expected);

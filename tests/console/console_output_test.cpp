@@ -15,7 +15,7 @@ TEST(ConsoleOutput, WritesCp437TextsAsUtf8) {
     const struct {
         unsigned char byte;
         std::string shown;
-    } cases[] = {{'A', "A"}, {0x7E, "~"}, {0x81, "ü"}, {0x82, "é"}, {0x94, "ö"}, {0x99, "Ö"}, {0x90, "É"},
+    } cases[] = {{'A', "A"},  {0x7E, "~"}, {0x81, "ü"}, {0x82, "é"}, {0x94, "ö"}, {0x99, "Ö"}, {0x90, "É"},
                  {0xA0, "á"}, {0xA1, "í"}, {0xA2, "ó"}, {0xA3, "ú"}, {0xB3, "│"}, {0xE3, "π"}, {0xFF, "\u00A0"}};
     for (const auto& c : cases) {
         const char byte = char(c.byte);

@@ -17,7 +17,9 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "broken") == 0) {
         char continuation_bytes[1500];
         std::memset(continuation_bytes, 0x80, sizeof continuation_bytes);
-        return host::write_all(1, {continuation_bytes, sizeof continuation_bytes}) && host::write_all(1, "\nwritten\n") ? 0 : 1;
+        return host::write_all(1, {continuation_bytes, sizeof continuation_bytes}) && host::write_all(1, "\nwritten\n")
+                   ? 0
+                   : 1;
     }
     if (argc > 1 && std::strcmp(argv[1], "range") == 0) {
         crt::ReadKey();

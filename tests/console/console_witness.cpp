@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (argc < 2 || !CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
+    if (argc < 2 ||
+        !CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
         say("witness: the program did not start\n", 35);
         return 126;
     }
@@ -53,16 +54,16 @@ int main(int argc, char** argv) {
     GetExitCodeProcess(process.hProcess, &status);
     const ConsoleState after = state_now();
     char line[200];
-    const int length =
-        before.input_mode == after.input_mode && before.output_mode == after.output_mode &&
-                before.input_code_page == after.input_code_page && before.output_code_page == after.output_code_page
-            ? std::snprintf(line, sizeof line, "witness: status %lX, console as before\n", status)
-            : std::snprintf(line, sizeof line,
-                            "witness: status %lX, console changed: input %lX to %lX, output %lX to %lX, "
-                            "code pages %u/%u to %u/%u\n",
-                            status, before.input_mode, after.input_mode, before.output_mode, after.output_mode,
-                            before.input_code_page, before.output_code_page, after.input_code_page,
-                            after.output_code_page);
+    const int length = before.input_mode == after.input_mode && before.output_mode == after.output_mode &&
+                               before.input_code_page == after.input_code_page &&
+                               before.output_code_page == after.output_code_page
+                           ? std::snprintf(line, sizeof line, "witness: status %lX, console as before\n", status)
+                           : std::snprintf(line, sizeof line,
+                                           "witness: status %lX, console changed: input %lX to %lX, output %lX to %lX, "
+                                           "code pages %u/%u to %u/%u\n",
+                                           status, before.input_mode, after.input_mode, before.output_mode,
+                                           after.output_mode, before.input_code_page, before.output_code_page,
+                                           after.input_code_page, after.output_code_page);
     say(line, length);
     return int(status);
 }

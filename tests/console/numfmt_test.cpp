@@ -65,20 +65,35 @@ TEST(FixedFormat, WritesTheLargestValueInFull) {
 // largest, and every count of decimals up to the most.
 TEST(FixedFormat, WritesWhatPrintfWritesForEveryDouble) {
     std::mt19937_64 random(20261214);
-    std::vector<double> values = {0.125, 0.375, 2.5, 3.5, 0.5, 1.5, 1e-300, 5e-324, 2.2250738585072014e-308,
-                                  9007199254740993.0, 1e23, 0.1, 0.3, 123456.789, std::numeric_limits<double>::max()};
+    std::vector<double> values = {0.125,
+                                  0.375,
+                                  2.5,
+                                  3.5,
+                                  0.5,
+                                  1.5,
+                                  1e-300,
+                                  5e-324,
+                                  2.2250738585072014e-308,
+                                  9007199254740993.0,
+                                  1e23,
+                                  0.1,
+                                  0.3,
+                                  123456.789,
+                                  std::numeric_limits<double>::max()};
     for (int i = 0; i < 5000; ++i) {
         double value = 0;
         const std::uint64_t bits = random();
         std::memcpy(&value, &bits, sizeof value);
         if (std::isfinite(value)) values.push_back(value);
-        values.push_back(std::ldexp(double(random() % 2000001) - 1000000, int(random() % 40) - 30));  // ties near the decimals
+        values.push_back(
+            std::ldexp(double(random() % 2000001) - 1000000, int(random() % 40) - 30));  // ties near the decimals
     }
     for (const double value : values) {
         for (const int decimals : {0, 1, 2, 3, 6, 9, 15, 17, 20, 32}) {
             char expected[512];
             std::snprintf(expected, sizeof expected, "%.*f", decimals, value);
-            ASSERT_EQ(std::string_view(numfmt::fixed(value, 0, decimals)), expected) << std::hexfloat << value << ", " << decimals;
+            ASSERT_EQ(std::string_view(numfmt::fixed(value, 0, decimals)), expected)
+                << std::hexfloat << value << ", " << decimals;
         }
     }
 }

@@ -43,13 +43,14 @@ void say(const std::string& text) {
 
 std::string utf8(const wchar_t* text, int length) {
     std::string bytes(std::size_t(length) * 3, '\0');
-    bytes.resize(std::size_t(WideCharToMultiByte(CP_UTF8, 0, text, length, bytes.data(), int(bytes.size()), nullptr, nullptr)));
+    bytes.resize(
+        std::size_t(WideCharToMultiByte(CP_UTF8, 0, text, length, bytes.data(), int(bytes.size()), nullptr, nullptr)));
     return bytes;
 }
 
 HANDLE open_console(const wchar_t* name) {
-    return CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                       nullptr);
+    return CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                       0, nullptr);
 }
 
 HANDLE console_input = INVALID_HANDLE_VALUE;  // the program's console, kept after leaving it
@@ -104,7 +105,8 @@ bool running(HANDLE process) { return WaitForSingleObject(process, 0) == WAIT_TI
 // Waits until done() holds or the program has ended, for at most the limit; whether done() held.
 template <class Condition>
 bool until(HANDLE process, Condition done) {
-    for (const auto deadline = Clock::now() + wine_limit; Clock::now() < deadline; std::this_thread::sleep_for(milliseconds(50))) {
+    for (const auto deadline = Clock::now() + wine_limit; Clock::now() < deadline;
+         std::this_thread::sleep_for(milliseconds(50))) {
         if (done()) return true;
         if (!running(process)) return false;
     }
@@ -159,8 +161,8 @@ int wmain(int argc, wchar_t** argv) {
     say(std::string("running at TEXT: ") + (waits ? "yes" : "no") + "\n");
     say("modes at TEXT: " +
         (at_text == fresh ? std::string("as a new console's")
-                          : "input " + hex(at_text.input) + " output " + hex(at_text.output) + ", a new console's input " +
-                                hex(fresh.input) + " output " + hex(fresh.output)) +
+                          : "input " + hex(at_text.input) + " output " + hex(at_text.output) +
+                                ", a new console's input " + hex(fresh.input) + " output " + hex(fresh.output)) +
         "\n");
     if (waits) press_enter();
     if (WaitForSingleObject(process.hProcess, DWORD(milliseconds(wine_limit).count())) != WAIT_OBJECT_0) {

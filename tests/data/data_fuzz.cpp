@@ -28,7 +28,8 @@ int line_count(std::string_view text) {
 // A fault lies on a line of the text, at a column no further than one past its longest line.
 void check_place(const datatext::Error& e, std::string_view text) {
     if (!e) return;
-    if (e.line < 1 || e.line > line_count(text) || e.column < 1 || std::size_t(e.column) > text.size() + 1 || e.message.empty())
+    if (e.line < 1 || e.line > line_count(text) || e.column < 1 || std::size_t(e.column) > text.size() + 1 ||
+        e.message.empty())
         fail("a fault placed outside the text", e);
 }
 
@@ -49,7 +50,8 @@ void check_system(std::string_view text) {
     linsys::Matrix<linsys::Fraction> exact_A{};
     linsys::Vector<linsys::Fraction> exact_b{};
     linsys::Integer exact_n = 0;
-    if (linsys::read_system(text, exact_A, exact_b, exact_n) || exact_n != n) fail("the exact system not read as the Reals are", e);
+    if (linsys::read_system(text, exact_A, exact_b, exact_n) || exact_n != n)
+        fail("the exact system not read as the Reals are", e);
     const int dependent = linsys::analyse(exact_A, exact_b, n).dependent_column;
     if (dependent < 1 || dependent > n + 1) fail("a dependent column out of range", e);
 }

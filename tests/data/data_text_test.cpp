@@ -62,7 +62,8 @@ TEST(DataLines, ReadsEachEncodingAnEditorSaves) {
     EXPECT_EQ(lines_of(utf16(false)), expected);
     EXPECT_EQ(lines_of(utf16(true)), expected);
     EXPECT_EQ(lines_of(windows1250), expected);
-    EXPECT_EQ(lines_of("\xFF\xFE\x3D\xD8\x00\xDE"s), (Lines{{1, "\xF0\x9F\x98\x80"}}));  // a pair of surrogates: one character
+    EXPECT_EQ(lines_of("\xFF\xFE\x3D\xD8\x00\xDE"s),
+              (Lines{{1, "\xF0\x9F\x98\x80"}}));  // a pair of surrogates: one character
 }
 
 TEST(DataLines, ACommentRunsFromAHashToTheLineEnd) {
@@ -81,8 +82,10 @@ struct BadText {
 };
 
 TEST(DataLines, RejectsWhatIsNoTextWithItsPlace) {
-    const std::string save = "; mentse a fájlt UTF-8 kódolással (a Jegyzettömbben: Fájl, Mentés másként…, Kódolás: UTF-8)";
-    const std::string not_text = "érvénytelen UTF-8 bájtsorozat: a szöveg se nem UTF-8, se nem Windows-1250 kódolású (vagy nem szöveg)" + save;
+    const std::string save =
+        "; mentse a fájlt UTF-8 kódolással (a Jegyzettömbben: Fájl, Mentés másként…, Kódolás: UTF-8)";
+    const std::string not_text =
+        "érvénytelen UTF-8 bájtsorozat: a szöveg se nem UTF-8, se nem Windows-1250 kódolású (vagy nem szöveg)" + save;
     const std::string broken_utf16 = "hibás UTF-16 szöveg: csonka karakter vagy páratlan helyettesítő kód" + save;
     const std::string long_line = "1 " + std::string(998, '2') + "3";
     const std::string megabyte_line(1 << 20, '7');
@@ -93,10 +96,21 @@ TEST(DataLines, RejectsWhatIsNoTextWithItsPlace) {
         {"\xEF\xBB\xBFé\xC3", 1, 2, not_text},
         {"\xEF\xBB\xBF\xC0\xAF", 1, 1, not_text},      // overlong '/'
         {"\xEF\xBB\xBF\xED\xA0\x80", 1, 1, not_text},  // a lone surrogate
-        {"\xFF\xFE" "1\0\n\0" "2"s, 2, 1, broken_utf16},      // cut off in a character
-        {"\xFE\xFF" "\0" "1\xDC\0"s, 1, 2, broken_utf16},  // the second half of a pair alone
-        {"\xFF\xFE" "1\0\x3D\xD8" "2\0"s, 1, 2, broken_utf16},  // the first half alone
-        {"\xFF\xFE" "1\0\0\0"s, 1, 2, "bináris adat: nullás bájt a szövegben"},
+        {"\xFF\xFE"
+         "1\0\n\0"
+         "2"s,
+         2, 1, broken_utf16},  // cut off in a character
+        {"\xFE\xFF"
+         "\0"
+         "1\xDC\0"s,
+         1, 2, broken_utf16},  // the second half of a pair alone
+        {"\xFF\xFE"
+         "1\0\x3D\xD8"
+         "2\0"s,
+         1, 2, broken_utf16},  // the first half alone
+        {"\xFF\xFE"
+         "1\0\0\0"s,
+         1, 2, "bináris adat: nullás bájt a szövegben"},
         {std::string("# x\nab\0c", 7), 2, 3, "bináris adat: nullás bájt a szövegben"},
         {"1\x07", 1, 2, "nem megengedett vezérlőkarakter (U+0007): a szöveg bináris adatnak látszik"},
         {"1\r2\n", 1, 2, "kocsivissza-karakter (CR) a sor közben: sorvége csak LF vagy CR LF lehet"},
@@ -189,7 +203,8 @@ TEST(Numbers, RejectsWithTheColumnOfTheFault) {
         {"-2e308", 1, "„-2e308” túl nagy szám: a legnagyobb ábrázolható nagyság kb. 1,8e308"},
         {"1e300/1e-300", 1, "„1e300/1e-300” túl nagy szám: a legnagyobb ábrázolható nagyság kb. 1,8e308"},
         {"1/1e400", 3, "„1/1e400” túl nagy szám: a legnagyobb ábrázolható nagyság kb. 1,8e308"},
-        {"1e-400", 1, "„1e-400” túl kicsi szám: nem nulla, de nullára kerekedne (a legkisebb ábrázolható nagyság kb. 4,9e-324)"},
+        {"1e-400", 1,
+         "„1e-400” túl kicsi szám: nem nulla, de nullára kerekedne (a legkisebb ábrázolható nagyság kb. 4,9e-324)"},
         {"nan", 1, "„nan” nem szám: a végtelen és a „nem szám” (NaN) nem lehet adat"},
         {"-Inf", 1, "„-Inf” nem szám: a végtelen és a „nem szám” (NaN) nem lehet adat"},
         {"infinity", 1, "„infinity” nem szám: a végtelen és a „nem szám” (NaN) nem lehet adat"},

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const datatext::Error e = plotting::expression::compile(0, line, {0, text});
     if (e) {
         if (e.line != 1 || e.column < 1 || std::size_t(e.column) > size + 1 || e.message.empty()) {
-            std::fprintf(stderr, "a fault placed outside the expression: %d:%d: %s\n", e.line, e.column, e.message.c_str());
+            std::fprintf(stderr, "a fault placed outside the expression: %d:%d: %s\n", e.line, e.column,
+                         e.message.c_str());
             std::abort();
         }
         return 0;

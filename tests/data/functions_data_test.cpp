@@ -89,8 +89,9 @@ TEST(ReadFunctions, ExpressionsAsTheClassWritesThem) {
 }
 
 TEST(ReadFunctions, FourStagesFromNotepadEachWithItsOwnFunction) {
-    const Read r("\xEF\xBB\xBF# négy függvény\r\nsin(x); -3,14; 3,14; 0,1; -1; 1; Sin fv\r\n\r\n"
-                 "cos(x); -3; 3; 1/10; -1; 1\r\nsqrt(x); 0; 100; 1; 0; 10; Négyzetgyök fv\r\n3; -75; 75; 1; -1; 10;\r\n");
+    const Read r(
+        "\xEF\xBB\xBF# négy függvény\r\nsin(x); -3,14; 3,14; 0,1; -1; 1; Sin fv\r\n\r\n"
+        "cos(x); -3; 3; 1/10; -1; 1\r\nsqrt(x); 0; 100; 1; 0; 10; Négyzetgyök fv\r\n3; -75; 75; 1; -1; 10;\r\n");
     ASSERT_FALSE(r.error) << r.error.line << ":" << r.error.column << ": " << r.error.message;
     ASSERT_EQ(r.stages.count, 4);
     EXPECT_EQ(r.stages.stage[0].title.view().bytes(), "Sin fv");
@@ -126,8 +127,10 @@ struct Bad {
 
 const std::string layout = "kifejezés; eleje; vége; lépésköz; alsó y; felső y; cím (elhagyható)";
 const std::string names = "x, pi, sin, cos, tan, asin, acos, atan, sinh, cosh, tanh, sqrt, exp, ln, log10, log2, abs";
-const std::string no_glyph = "nincs a képernyő betűkészletében (a magyar betűk, az ASCII-jelek és a gondolatjel vannak benne)";
-const std::string too_deep = "túl mélyen egymásba ágyazott kifejezés: legfeljebb 64 zárójel, előjel vagy kitevő lehet egymáson belül";
+const std::string no_glyph =
+    "nincs a képernyő betűkészletében (a magyar betűk, az ASCII-jelek és a gondolatjel vannak benne)";
+const std::string too_deep =
+    "túl mélyen egymásba ágyazott kifejezés: legfeljebb 64 zárójel, előjel vagy kitevő lehet egymáson belül";
 
 // start, then part times over (built by appending: GCC 12 at -O3 warns, wrongly, on a literal put
 // before a temporary string).
@@ -164,7 +167,9 @@ TEST(ReadFunctions, RejectsEachFaultAtItsPlace) {
     const std::vector<Bad> cases = {
         {"", 1, 1, "üres adat: egyetlen függvény sincs (soronként egy: " + layout + ")"},
         {"x; 0; 1; 0,1; 0", 1, 16, "kevés mező: egy függvény sora: " + layout + "; ebben a sorban 5 mező van"},
-        {"x;0;1;1;0;1;t;u", 1, 15, "túl sok mező (a címben nem lehet pontosvessző): egy függvény sora: " + layout + "; ebben a sorban 8 mező van"},
+        {"x;0;1;1;0;1;t;u", 1, 15,
+         "túl sok mező (a címben nem lehet pontosvessző): egy függvény sora: " + layout +
+             "; ebben a sorban 8 mező van"},
         {" ; 0; 1; 0,1; 0; 1", 1, 2, "hiányzik a kifejezés: " + layout},
         {"2x; 0; 1; 1; 0; 1", 1, 2, "„2x” helyett „2*x”: a szám után műveleti jel kell"},
         {"0x1A; 0; 1; 1; 0; 1", 1, 2, "„0x” helyett „0*x”: a szám után műveleti jel kell"},
@@ -172,7 +177,8 @@ TEST(ReadFunctions, RejectsEachFaultAtItsPlace) {
         {"x(2); 0; 1; 1; 0; 1", 1, 2, "váratlan zárójel: „(”"},
         {"x x; 0; 1; 1; 0; 1", 1, 3, "váratlan változó: „x” (hiányzik előle a műveleti jel? a szorzásé *)"},
         {"foo(x); 0; 1; 1; 0; 1", 1, 1, "ismeretlen név: „foo”; ismert nevek: " + names},
-        {"x + log(x); 0; 1; 1; 0; 1", 1, 5, "ismeretlen név: „log” (a természetes logaritmus ln, a tízes alapú log10); ismert nevek: " + names},
+        {"x + log(x); 0; 1; 1; 0; 1", 1, 5,
+         "ismeretlen név: „log” (a természetes logaritmus ln, a tízes alapú log10); ismert nevek: " + names},
         {"y; 0; 1; 1; 0; 1", 1, 1, "ismeretlen név: „y”; ismert nevek: " + names},
         {"nan; 0; 1; 1; 0; 1", 1, 1, "ismeretlen név: „nan”; ismert nevek: " + names},
         {"sin x; 0; 1; 1; 0; 1", 1, 1, "a(z) „sin” függvény argumentuma zárójelben követi: sin(x)"},
@@ -183,10 +189,15 @@ TEST(ReadFunctions, RejectsEachFaultAtItsPlace) {
         {"x 2; 0; 1; 1; 0; 1", 1, 3, "váratlan szám: „2” (hiányzik előle a műveleti jel?)"},
         {"1..2*x; 0; 1; 1; 0; 1", 1, 3, "„1..2” nem szám: a tizedesjel után számjegy kell"},
         {"1e400*x; 0; 1; 1; 0; 1", 1, 1, "„1e400” túl nagy szám: a legnagyobb ábrázolható nagyság kb. 1,8e308"},
-        {"max(x, 1); 0; 1; 1; 0; 1", 1, 6, "váratlan „,”: a vessző csak tizedesjel lehet, egyik függvénynek sincs két argumentuma"},
-        {"x*é; 0; 1; 1; 0; 1", 1, 3, "a kifejezésben csak számok, x, pi, műveleti jelek, zárójelek és függvénynevek lehetnek, ékezetes vagy más különleges betű nem"},
+        {"max(x, 1); 0; 1; 1; 0; 1", 1, 6,
+         "váratlan „,”: a vessző csak tizedesjel lehet, egyik függvénynek sincs két argumentuma"},
+        {"x*é; 0; 1; 1; 0; 1", 1, 3,
+         "a kifejezésben csak számok, x, pi, műveleti jelek, zárójelek és függvénynevek lehetnek, ékezetes vagy más "
+         "különleges betű nem"},
         {"\"a\"; 0; 1; 1; 0; 1", 1, 1, "a kifejezésben nem lehet szöveg (idézőjel)"},
-        {"x $ 2; 0; 1; 1; 0; 1", 1, 3, "váratlan „$”: a kifejezésben csak számok, x, pi, műveleti jelek (+ - * / ^), zárójelek és függvénynevek lehetnek"},
+        {"x $ 2; 0; 1; 1; 0; 1", 1, 3,
+         "váratlan „$”: a kifejezésben csak számok, x, pi, műveleti jelek (+ - * / ^), zárójelek és függvénynevek "
+         "lehetnek"},
         {"X^2; 0; 1; 1; 0; 1", 1, 1, "ismeretlen név: „X” (kisbetűvel: x); ismert nevek: " + names},
         {"2*Sin(x); 0; 1; 1; 0; 1", 1, 3, "ismeretlen név: „Sin” (kisbetűvel: sin); ismert nevek: " + names},
         {"sin(); 0; 1; 1; 0; 1", 1, 5, "váratlan zárójel: „)”"},
@@ -201,30 +212,44 @@ TEST(ReadFunctions, RejectsEachFaultAtItsPlace) {
         {"x; 0; 1; 0; 0; 1", 1, 10, "a lépésköz nem pozitív: pozitív szám kell"},
         {"x; 0; 1; -0,1; 0; 1", 1, 10, "a lépésköz nem pozitív: pozitív szám kell"},
         {"x; 2; -2; 0,1; 0; 1", 1, 7, "üres intervallum: a vége kisebb, mint az eleje"},
-        {"x; 1; 1; 1; 0; 1", 1, 7, "az intervallum egyetlen pont (a vége az eleje): a rajzhoz legalább két mintapont kell"},
-        {"x; -0,5; -1/2; 0,1; 0; 1", 1, 10, "az intervallum egyetlen pont (a vége az eleje): a rajzhoz legalább két mintapont kell"},
-        {"x; 0; 1; 1,5; 0; 1", 1, 10, "a lépésköz nagyobb az intervallumnál: csak egy mintapont lenne, a rajzhoz legalább kettő kell"},
-        {"x; 0; 1e-300; 1; 0; 1", 1, 15, "a lépésköz nagyobb az intervallumnál: csak egy mintapont lenne, a rajzhoz legalább kettő kell"},
+        {"x; 1; 1; 1; 0; 1", 1, 7,
+         "az intervallum egyetlen pont (a vége az eleje): a rajzhoz legalább két mintapont kell"},
+        {"x; -0,5; -1/2; 0,1; 0; 1", 1, 10,
+         "az intervallum egyetlen pont (a vége az eleje): a rajzhoz legalább két mintapont kell"},
+        {"x; 0; 1; 1,5; 0; 1", 1, 10,
+         "a lépésköz nagyobb az intervallumnál: csak egy mintapont lenne, a rajzhoz legalább kettő kell"},
+        {"x; 0; 1e-300; 1; 0; 1", 1, 15,
+         "a lépésköz nagyobb az intervallumnál: csak egy mintapont lenne, a rajzhoz legalább kettő kell"},
         {"x; 0; 1; 0,1; 1; 1", 1, 18, "üres y-tartomány: a felső határ nem nagyobb, mint az alsó"},
         {"x; 0; 1; 0,1; 2; 1", 1, 18, "üres y-tartomány: a felső határ nem nagyobb, mint az alsó"},
-        {"x; 0; 1024; 1; 0; 1", 1, 13, "túl sok mintapont: ezzel a lépésközzel az intervallumon több mint 1024 lenne, egy táblázatba legfeljebb ennyi fér"},
+        {"x; 0; 1024; 1; 0; 1", 1, 13,
+         "túl sok mintapont: ezzel a lépésközzel az intervallumon több mint 1024 lenne, egy táblázatba legfeljebb "
+         "ennyi fér"},
         {"x; 1e15; 1e15+1; 1e-300; 0; 1", 1, 14, "„1e15+1” nem szám: váratlan „+”"},
-        {"x; 1e15; 2e15; 1e-300; 0; 1", 1, 16, "túl sok mintapont: ezzel a lépésközzel az intervallumon több mint 1024 lenne, egy táblázatba legfeljebb ennyi fér"},
-        {"x; 0; 1; 0,1; 0; y", 1, 18, "„y” nem szám és nem ismert név: ez a mező szám vagy x nélküli kifejezés (például pi/2, -pi, sqrt(2))"},
-        {"x; 0; 2*x; 0,1; 0; 1", 1, 9, "itt nem állhat x: ez a mező szám vagy x nélküli kifejezés (például pi/2, -pi, sqrt(2))"},
+        {"x; 1e15; 2e15; 1e-300; 0; 1", 1, 16,
+         "túl sok mintapont: ezzel a lépésközzel az intervallumon több mint 1024 lenne, egy táblázatba legfeljebb "
+         "ennyi fér"},
+        {"x; 0; 1; 0,1; 0; y", 1, 18,
+         "„y” nem szám és nem ismert név: ez a mező szám vagy x nélküli kifejezés (például pi/2, -pi, sqrt(2))"},
+        {"x; 0; 2*x; 0,1; 0; 1", 1, 9,
+         "itt nem állhat x: ez a mező szám vagy x nélküli kifejezés (például pi/2, -pi, sqrt(2))"},
         {"x; -pi; pi/; 0,1; 0; 1", 1, 12, "a kifejezés félbemaradt: hiányzik a vége"},
         {"x; 0; 1; 0,1; sqrt(-1); 1", 1, 15, "„sqrt(-1)” értéke nem véges szám: a kifejezésnek nincs értéke"},
-        {"ln(x); -2; 0; 0,5; 0; 1", 1, 1, "a függvénynek az intervallum egyik mintapontjában sincs értéke: nincs mit kirajzolni"},
-        {"sqrt(x); -1; 0; 0,5; 0; 1", 1, 1, "a függvénynek az intervallumon csak egy mintapontban van értéke: a rajzhoz legalább kettő kell"},
+        {"ln(x); -2; 0; 0,5; 0; 1", 1, 1,
+         "a függvénynek az intervallum egyik mintapontjában sincs értéke: nincs mit kirajzolni"},
+        {"sqrt(x); -1; 0; 0,5; 0; 1", 1, 1,
+         "a függvénynek az intervallumon csak egy mintapontban van értéke: a rajzhoz legalább kettő kell"},
         {"x; 0; 1/0; 0,1; 0; 1", 1, 9, "„1/0”: a tört nevezője nulla"},
         {"x; -inf; 1; 0,1; 0; 1", 1, 4, "„-inf” nem szám: a végtelen és a „nem szám” (NaN) nem lehet adat"},
         {"x; 0; 1; 0,1; 0; 1; Mosoly ☺", 1, 28, "a cím „☺” karaktere nem írható ki: " + no_glyph},
         {"x; 0; 1; 0,1; 0; 1; Ár: 5 €", 1, 27, "a cím „€” karaktere nem írható ki: " + no_glyph},
         {"x; 0; 1; 0,1; 0; 1; ½ kör", 1, 21, "a cím „½” karaktere nem írható ki: " + no_glyph},
         {"x; 0; 1; 0,1; 0; 1; " + std::string(79, 'c'), 1, 99, "túl hosszú cím: legfeljebb 78 karakter fér ki"},
-        {"x;0;1;1;0;1\nx;0;1;1;0;1\nx;0;1;1;0;1\nx;0;1;1;0;1\n#\nx;0;1;1;0;1\n", 6, 1, "túl sok függvény: legfeljebb 4 lehet (soronként egy)"},
-        {"x;0;1;1;0;1\n\x81", 2, 1, "érvénytelen UTF-8 bájtsorozat: a szöveg se nem UTF-8, se nem Windows-1250 kódolású (vagy nem szöveg); "
-                                    "mentse a fájlt UTF-8 kódolással (a Jegyzettömbben: Fájl, Mentés másként…, Kódolás: UTF-8)"},
+        {"x;0;1;1;0;1\nx;0;1;1;0;1\nx;0;1;1;0;1\nx;0;1;1;0;1\n#\nx;0;1;1;0;1\n", 6, 1,
+         "túl sok függvény: legfeljebb 4 lehet (soronként egy)"},
+        {"x;0;1;1;0;1\n\x81", 2, 1,
+         "érvénytelen UTF-8 bájtsorozat: a szöveg se nem UTF-8, se nem Windows-1250 kódolású (vagy nem szöveg); "
+         "mentse a fájlt UTF-8 kódolással (a Jegyzettömbben: Fájl, Mentés másként…, Kódolás: UTF-8)"},
     };
     for (const Bad& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
@@ -241,14 +266,16 @@ TEST(ReadFunctions, TitlesInHungarian) {
     const Read r("x; 0; 1; 1; 0; 1; Első függvény – Hőmérséklet\nx; 0; 1; 1; 0; 1; ÁÉÍÓÖŐÚÜŰ áéíóöőúüű\n");
     ASSERT_FALSE(r.error) << r.error.column << ": " << r.error.message;
     EXPECT_EQ(r.stages.stage[0].title.view().bytes(), "Els\x16 f\x81ggv\x82ny \x18 H\x16m\x82rs\x82klet");
-    EXPECT_EQ(r.stages.stage[1].title.view().bytes(), "\x10\x90\x11\x12\x99\x14\x13\x9A\x15 \xA0\x82\xA1\xA2\x94\x16\xA3\x81\x17");
+    EXPECT_EQ(r.stages.stage[1].title.view().bytes(),
+              "\x10\x90\x11\x12\x99\x14\x13\x9A\x15 \xA0\x82\xA1\xA2\x94\x16\xA3\x81\x17");
 }
 
 // Numbers of the interval and the range written as constant expressions: -pi the very Real that
 // 3,141592653589793 is, so that both give the same samples.
 TEST(ReadFunctions, IntervalsAndRangesMayBeConstantExpressions) {
-    const Read r("sin(x); -pi; pi; 0,1; -1; 1\nsin(x); -3,141592653589793; 3,141592653589793; 0,1; -1; 1\n"
-                 "x; pi/2; 2*pi; 1/3; -sqrt(2); 2^3 # a végén megjegyzés; benne pontosvessző\n");
+    const Read r(
+        "sin(x); -pi; pi; 0,1; -1; 1\nsin(x); -3,141592653589793; 3,141592653589793; 0,1; -1; 1\n"
+        "x; pi/2; 2*pi; 1/3; -sqrt(2); 2^3 # a végén megjegyzés; benne pontosvessző\n");
     ASSERT_FALSE(r.error) << r.error.line << ":" << r.error.column << ": " << r.error.message;
     EXPECT_EQ(r.stages.stage[0].descriptor.TOL, r.stages.stage[1].descriptor.TOL);
     EXPECT_EQ(r.stages.stage[0].descriptor.IG, r.stages.stage[1].descriptor.IG);

@@ -79,19 +79,27 @@ TEST(ReadSystem, RejectsEachFaultAtItsPlace) {
     const std::string two = "2 ismeretlenhez soronként 3 szám kell (2 együttható és a jobb oldal)";
     const std::vector<Bad> cases = {
         {"", 1, 1, "üres adat: egyetlen egyenlet sincs (soronként egy egyenlet: az együtthatók, majd a jobb oldal)"},
-        {"# csak megjegyzés\r\n\r\n", 1, 1, "üres adat: egyetlen egyenlet sincs (soronként egy egyenlet: az együtthatók, majd a jobb oldal)"},
+        {"# csak megjegyzés\r\n\r\n", 1, 1,
+         "üres adat: egyetlen egyenlet sincs (soronként egy egyenlet: az együtthatók, majd a jobb oldal)"},
         // Each fault where it is, the size of the system being what most rows say.
-        {"2 1 1 | 4\n1 3 2 | 6 egyenlet\n1 2 2 | 5\n", 2, 11, "a jobb oldal után már nem állhat semmi: " + three + " (megjegyzés # után írható)"},
+        {"2 1 1 | 4\n1 3 2 | 6 egyenlet\n1 2 2 | 5\n", 2, 11,
+         "a jobb oldal után már nem állhat semmi: " + three + " (megjegyzés # után írható)"},
         {"2 1 1 | 4 5\n1 3 2 | 6\n1 2 2 | 5\n", 1, 11, "túl sok szám: " + three + ", ebben a sorban 5 van"},
-        {example + "0 0 1 | 1\n", 4, 1, "túl sok egyenlet: 3 ismeretlenhez (soronként 3 együttható és a jobb oldal) 3 egyenlet kell, ez a(z) 4."},
-        {example + "5\n", 4, 1, "túl sok egyenlet: 3 ismeretlenhez (soronként 3 együttható és a jobb oldal) 3 egyenlet kell, ez a(z) 4."},
-        {"2 1 1 | 4\n1 3 2 | 6\n", 2, 10, "kevés egyenlet: 3 ismeretlenhez (soronként 3 együttható és a jobb oldal) 3 egyenlet kell, itt csak 2 van"},
-        {"2 1 1 | 4\n1 3 | 6\n1 2 2 | 5 # a harmadik\n", 2, 5, "kevés együttható: 3 ismeretlenhez a „|” előtt 3 együttható kell, itt csak 2 van"},
+        {example + "0 0 1 | 1\n", 4, 1,
+         "túl sok egyenlet: 3 ismeretlenhez (soronként 3 együttható és a jobb oldal) 3 egyenlet kell, ez a(z) 4."},
+        {example + "5\n", 4, 1,
+         "túl sok egyenlet: 3 ismeretlenhez (soronként 3 együttható és a jobb oldal) 3 egyenlet kell, ez a(z) 4."},
+        {"2 1 1 | 4\n1 3 2 | 6\n", 2, 10,
+         "kevés egyenlet: 3 ismeretlenhez (soronként 3 együttható és a jobb oldal) 3 egyenlet kell, itt csak 2 van"},
+        {"2 1 1 | 4\n1 3 | 6\n1 2 2 | 5 # a harmadik\n", 2, 5,
+         "kevés együttható: 3 ismeretlenhez a „|” előtt 3 együttható kell, itt csak 2 van"},
         {"2 1 1 4\n1 3 6\n1 2 2 5 # a harmadik\n", 2, 6, "kevés szám: " + three + ", ebben a sorban 3 van"},
         {"1 2 | 3\n4 5\t\n", 2, 4, "kevés szám: " + two + ", ebben a sorban 2 van"},
         {"1 2 3\n4 5 6 7\n", 2, 7, "túl sok szám: " + two + ", ebben a sorban 4 van"},
-        {"1 2\n3 4 ", 2, 1, "túl sok egyenlet: 1 ismeretlenhez (soronként 1 együttható és a jobb oldal) 1 egyenlet kell, ez a(z) 2."},
-        {thirteen, 1, 28, "túl sok ismeretlen: legfeljebb 12 lehet (soronként legfeljebb 12 együttható és a jobb oldal)"},
+        {"1 2\n3 4 ", 2, 1,
+         "túl sok egyenlet: 1 ismeretlenhez (soronként 1 együttható és a jobb oldal) 1 egyenlet kell, ez a(z) 2."},
+        {thirteen, 1, 28,
+         "túl sok ismeretlen: legfeljebb 12 lehet (soronként legfeljebb 12 együttható és a jobb oldal)"},
         {"2x 1\n", 1, 2, "„2x” nem szám: váratlan „x”"},
         {"1 --1\n", 1, 4, "„--1” nem szám: számjegy kell"},
         {"1..2 3\n", 1, 3, "„1..2” nem szám: a tizedesjel után számjegy kell"},
@@ -102,11 +110,14 @@ TEST(ReadSystem, RejectsEachFaultAtItsPlace) {
         {"| 1 2\n", 1, 1, "kevés együttható: 1 ismeretlenhez a „|” előtt 1 együttható kell, itt csak 0 van"},
         {"1 | 2 3\n4 5 | 6\n", 1, 3, "kevés együttható: 2 ismeretlenhez a „|” előtt 2 együttható kell, itt csak 1 van"},
         {"1 2 | 3\n4 5 6 | 7\n", 2, 5, "túl sok együttható: 2 ismeretlenhez a „|” előtt 2 együttható kell, itt 3 van"},
-        {"1 | 2 | 3\n", 1, 7, "a jobb oldal után már nem állhat semmi: 1 ismeretlenhez soronként 2 szám kell (1 együttható és a jobb oldal) (megjegyzés # után írható)"},
+        {"1 | 2 | 3\n", 1, 7,
+         "a jobb oldal után már nem állhat semmi: 1 ismeretlenhez soronként 2 szám kell (1 együttható és a jobb oldal) "
+         "(megjegyzés # után írható)"},
         {"1 2 |\n3 4 | 5\n", 1, 6, "hiányzik a jobb oldal: a „|” után egy szám kell"},
         {"1 2||3\n", 1, 5, "a „|” egy sorban csak egyszer állhat: a jobb oldal előtt"},
-        {"1 2\x81\n", 1, 4, "érvénytelen UTF-8 bájtsorozat: a szöveg se nem UTF-8, se nem Windows-1250 kódolású (vagy nem szöveg); "
-                             "mentse a fájlt UTF-8 kódolással (a Jegyzettömbben: Fájl, Mentés másként…, Kódolás: UTF-8)"},
+        {"1 2\x81\n", 1, 4,
+         "érvénytelen UTF-8 bájtsorozat: a szöveg se nem UTF-8, se nem Windows-1250 kódolású (vagy nem szöveg); "
+         "mentse a fájlt UTF-8 kódolással (a Jegyzettömbben: Fájl, Mentés másként…, Kódolás: UTF-8)"},
         {"1 2\n" + std::string(1 << 20, '3'), 2, 1001, "túl hosszú sor: legfeljebb 1000 karakter lehet"},
         {std::string("1\0", 2), 1, 2, "bináris adat: nullás bájt a szövegben"},
     };
@@ -116,7 +127,8 @@ TEST(ReadSystem, RejectsEachFaultAtItsPlace) {
 TEST(ReadSystem, CommentsAndTheHungarianCodePageAsStudentsWrite) {
     expect_system(ReadSystem("2 1 1 | 4 # első egyenlet\n1 3 2 | 6#második\n1 2 2 | 5  # harmadik\n"),
                   {{2, 1, 1, 4}, {1, 3, 2, 6}, {1, 2, 2, 5}});
-    expect_system(ReadSystem("# Els\xF5 egyenletrendszer \x96 h\xE1zi feladat\r\n2 1 | 3 # \xFB\r\n1 1 | 2\r\n"), {{2, 1, 3}, {1, 1, 2}});
+    expect_system(ReadSystem("# Els\xF5 egyenletrendszer \x96 h\xE1zi feladat\r\n2 1 | 3 # \xFB\r\n1 1 | 2\r\n"),
+                  {{2, 1, 3}, {1, 1, 2}});
 }
 
 TEST(ReadSystem, AFaultLeavesTheResultsAsTheyWere) {
@@ -169,23 +181,31 @@ TEST(ReadSystem, TheFirstColumnWithoutAPivotInExactArithmetic) {
         Solutions solutions = Solutions::one;
     } cases[] = {
         {"the fixed example", "2 1 1 | 4\n1 3 2 | 6\n1 2 2 | 5\n", 4},
-        {"integers: rounding leaves a pivot of 1e-16", "6 9 -7 | -9\n9 8 -5 | 2\n-27 -35 26 | 25\n", 3, Solutions::infinitely_many},
+        {"integers: rounding leaves a pivot of 1e-16", "6 9 -7 | -9\n9 8 -5 | 2\n-27 -35 26 | 25\n", 3,
+         Solutions::infinitely_many},
         {"1 to 9", "1 2 3 | 1\n4 5 6 | 2\n7 8 9 | 3\n", 3, Solutions::infinitely_many},
-        {"decimal commas with no Real", "0,1 0,2 0,3 | 1\n0,4 0,5 0,6 | 2\n0,7 0,8 0,9 | 3\n", 3, Solutions::infinitely_many},
-        {"decimal commas, the right-hand side off the span", "0,1 0,2 0,3 | 1\n0,4 0,5 0,6 | 2\n0,7 0,8 0,9 | 4\n", 3, Solutions::none},
+        {"decimal commas with no Real", "0,1 0,2 0,3 | 1\n0,4 0,5 0,6 | 2\n0,7 0,8 0,9 | 3\n", 3,
+         Solutions::infinitely_many},
+        {"decimal commas, the right-hand side off the span", "0,1 0,2 0,3 | 1\n0,4 0,5 0,6 | 2\n0,7 0,8 0,9 | 4\n", 3,
+         Solutions::none},
         {"fractions", "1/3 1/6 | 1\n2/3 1/3 | 2\n", 2, Solutions::infinitely_many},
         {"a column of zeros first", "0 1 | 1\n0 2 | 2\n", 1, Solutions::infinitely_many},
-        {"the second column twice the first", "1 2 0 5 | 1\n3 6 1 1 | 1\n-2 -4 7 0 | 1\n1 2 1 1 | 1\n", 2, Solutions::none},
-        {"the fourth the sum of the first and the third", "1 5 0 1 | 1\n2 0 1 3 | 1\n0 1 4 4 | 1\n3 3 1 4 | 1\n", 4, Solutions::none},
+        {"the second column twice the first", "1 2 0 5 | 1\n3 6 1 1 | 1\n-2 -4 7 0 | 1\n1 2 1 1 | 1\n", 2,
+         Solutions::none},
+        {"the fourth the sum of the first and the third", "1 5 0 1 | 1\n2 0 1 3 | 1\n0 1 4 4 | 1\n3 3 1 4 | 1\n", 4,
+         Solutions::none},
         {"apart only in the 19th decimal place", "1 1 | 0\n1 1,0000000000000000001 | 0\n", 3},
         {"exponents far apart", "1e-300 0 | 1\n0 1,5e300 | 1\n", 3},
         {"the 12 × 12 Hilbert matrix", hilbert_12(), 13},
         {"1 × 1 zero", "0 | 1\n", 1, Solutions::none},
         {"1 × 1 zero = 0", "0 | 0\n", 1, Solutions::infinitely_many},
         {"every entry 1e-300: the rows equal", rows_of(repeated("1e-300 ", 12), 12), 2, Solutions::infinitely_many},
-        {"900 decimals, the rows equal", rows_of(long_decimal() + repeated(" 0", 11) + " ", 12), 2, Solutions::infinitely_many},
-        {"many leading zeros, the second row twice the first", "0,000000000000000000000000000000000000000000000000000000000000000000000000001 2 | 1\n"
-                                      "0,000000000000000000000000000000000000000000000000000000000000000000000000002 4 | 1\n", 2, Solutions::none},
+        {"900 decimals, the rows equal", rows_of(long_decimal() + repeated(" 0", 11) + " ", 12), 2,
+         Solutions::infinitely_many},
+        {"many leading zeros, the second row twice the first",
+         "0,000000000000000000000000000000000000000000000000000000000000000000000000001 2 | 1\n"
+         "0,000000000000000000000000000000000000000000000000000000000000000000000000002 4 | 1\n",
+         2, Solutions::none},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -223,7 +243,9 @@ TEST(ReadPoints, ThreeToFivePointsInTheirOrder) {
         EXPECT_EQ(three.points[i].X, expected[i - 1][0]);
         EXPECT_EQ(three.points[i].Y, expected[i - 1][1]);
     }
-    const ReadPoints five("\xEF\xBB\xBF" "1 2 # első\r\n2 3\r\n3 5\r\n4\t7#\r\n5 11\r\n");
+    const ReadPoints five(
+        "\xEF\xBB\xBF"
+        "1 2 # első\r\n2 3\r\n3 5\r\n4\t7#\r\n5 11\r\n");
     ASSERT_FALSE(five.error) << five.error.message;
     ASSERT_EQ(int(five.n), 5);
     EXPECT_EQ(five.points[4].X, 4.0);
@@ -242,8 +264,10 @@ TEST(ReadPoints, RejectsEachFaultAtItsPlace) {
         {"1, 2\n", 1, 3, "„1,” nem szám: a tizedesjel után számjegy kell"},
         {"1 2/0\n", 1, 5, "„2/0”: a tört nevezője nulla"},
         {"-inf 2\n", 1, 1, "„-inf” nem szám: a végtelen és a „nem szám” (NaN) nem lehet adat"},
-        {"0 1 pont\n", 1, 5, "a pont után már nem állhat semmi: egy sor egy pont, két szám, x és y (megjegyzés # után írható)"},
-        {"1 1\n2 2\n3 3\n4 4\n5 5\n6 6 # egy pont túl sok\n", 6, 1, "túl sok pont: legfeljebb 5 lehet (soronként egy pont: x y)"},
+        {"0 1 pont\n", 1, 5,
+         "a pont után már nem állhat semmi: egy sor egy pont, két szám, x és y (megjegyzés # után írható)"},
+        {"1 1\n2 2\n3 3\n4 4\n5 5\n6 6 # egy pont túl sok\n", 6, 1,
+         "túl sok pont: legfeljebb 5 lehet (soronként egy pont: x y)"},
     };
     expect_faults(cases, [](std::string_view text) { return ReadPoints(text).error; });
 }

@@ -23,7 +23,8 @@ TEST(Windows1250, EveryByteAsTheCLibraryReadsIt) {
     ASSERT_NE(to_utf32, iconv_t(-1));
     for (int byte = 0; byte < 256; ++byte) {
         SCOPED_TRACE(byte);
-        EXPECT_EQ(text_encoding::windows1250(static_cast<unsigned char>(byte)), converted(to_utf32, static_cast<unsigned char>(byte)));
+        EXPECT_EQ(text_encoding::windows1250(static_cast<unsigned char>(byte)),
+                  converted(to_utf32, static_cast<unsigned char>(byte)));
     }
     iconv_close(to_utf32);
 }

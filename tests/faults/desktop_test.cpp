@@ -64,10 +64,14 @@ std::string case_label(const testing::TestParamInfo<Case>& info) { return case_n
 
 std::string case_name(const Case& c) {
     static const std::map<Action, std::string> actions = {
-        {Action::minimise, "Minimised"},        {Action::workspace, "OnAnotherWorkspace"},
-        {Action::move, "Moved"},                {Action::resize, "Resized"},
-        {Action::maximise, "Maximised"},        {Action::close, "Closed"},
-        {Action::other_window, "KeysToAnotherWindow"}, {Action::all_typed_ahead, "AllWithKeysTypedAhead"},
+        {Action::minimise, "Minimised"},
+        {Action::workspace, "OnAnotherWorkspace"},
+        {Action::move, "Moved"},
+        {Action::resize, "Resized"},
+        {Action::maximise, "Maximised"},
+        {Action::close, "Closed"},
+        {Action::other_window, "KeysToAnotherWindow"},
+        {Action::all_typed_ahead, "AllWithKeysTypedAhead"},
     };
     return std::string(c.program->name) + "_" + actions.at(c.action) +
            (c.moment.drawing ? "_WhileDrawingAfterWait" : "_AtWait") + std::to_string(c.moment.wait);
@@ -76,9 +80,10 @@ std::string case_name(const Case& c) {
 std::vector<Case> all_cases() {
     std::vector<Case> cases;
     for (const Program& program : testing_support::plotting_programs)
-        for (const Action action : {Action::minimise, Action::workspace, Action::move, Action::resize,
-                                    Action::maximise, Action::close, Action::other_window, Action::all_typed_ahead})
-            for (const Moment moment : {Moment{4, false}, Moment{5, false}, Moment{6, false}, Moment{4, true}, Moment{6, true}})
+        for (const Action action : {Action::minimise, Action::workspace, Action::move, Action::resize, Action::maximise,
+                                    Action::close, Action::other_window, Action::all_typed_ahead})
+            for (const Moment moment :
+                 {Moment{4, false}, Moment{5, false}, Moment{6, false}, Moment{4, true}, Moment{6, true}})
                 cases.push_back({&program, action, moment});
     return cases;
 }
@@ -225,7 +230,8 @@ protected:
             unsigned char* data = nullptr;
             long value = 0;
             if (XGetWindowProperty(x_, DefaultRootWindow(x_), number, 0, 1, False, AnyPropertyType, &type, &format,
-                                   &count, &after, &data) == Success && data && count == 1)
+                                   &count, &after, &data) == Success &&
+                data && count == 1)
                 value = *reinterpret_cast<long*>(data);
             if (data) XFree(data);
             return value;
@@ -275,7 +281,8 @@ protected:
         ASSERT_TRUE(until([&] {
             for (XEvent event; XCheckWindowEvent(x_, other_, KeyPressMask, &event);) ++keys;
             return keys == 4;
-        })) << keys << " of 4 keys reached the other window";
+        })) << keys
+            << " of 4 keys reached the other window";
     }
 
     const Program& program() const { return *GetParam().program; }

@@ -54,7 +54,8 @@ TEST_P(ConsoleMemcheck, RunsToItsEndWithNoErrorAndNoLeak) {
     const Program& program = GetParam();
     const auto plain = testing_support::run_program(program.path, "/dev/null", "", {}, 10);
     ASSERT_TRUE(exited_with(plain.status, 0));
-    const auto checked = testing_support::run_program(program_paths::valgrind, "/dev/null", "", memcheck(program.path, 2), 120);
+    const auto checked =
+        testing_support::run_program(program_paths::valgrind, "/dev/null", "", memcheck(program.path, 2), 120);
     ASSERT_NE(checked.status, -1) << "still running after 120 s";
     EXPECT_TRUE(exited_with(checked.status, 0)) << checked.err;
     EXPECT_EQ(checked.err, "");
@@ -85,6 +86,7 @@ TEST_P(PlottingMemcheck, RunsToItsEndWithNoErrorAndNoLeak) {
     EXPECT_EQ(report, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Plotting, PlottingMemcheck, testing::ValuesIn(testing_support::plotting_programs), program_name);
+INSTANTIATE_TEST_SUITE_P(Plotting, PlottingMemcheck, testing::ValuesIn(testing_support::plotting_programs),
+                         program_name);
 
 }  // namespace

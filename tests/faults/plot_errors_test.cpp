@@ -44,8 +44,9 @@ void write_state() {
     for (std::size_t i = 0; i < probed.size(); ++i)
         if (probed[i] != now[i]) probe_x = int(i % 640), probe_y = int(i / 640), fill = probed[i];
     char line[200];
-    const int length = std::snprintf(line, sizeof line, "colour=%d fill=%d origin=(%d,%d) changed=%d marks=%d first=%d third=%d\n",
-                                     colour, fill, probe_x, probe_y, changed, marks, first, third);
+    const int length =
+        std::snprintf(line, sizeof line, "colour=%d fill=%d origin=(%d,%d) changed=%d marks=%d first=%d third=%d\n",
+                      colour, fill, probe_x, probe_y, changed, marks, first, third);
     host::write_all(1, {line, std::size_t(length)});
 }
 
@@ -72,9 +73,9 @@ struct PreparationFailure {
     const char* name;
     PlotProcedure procedure;
     int panel;
-    int N;        // samples 1 and 2 are (0, 0) and (1, 1)
-    Real MAXY;    // MINY is 0
-    int SZIN;     // the panel's colour
+    int N;      // samples 1 and 2 are (0, 0) and (1, 1)
+    Real MAXY;  // MINY is 0
+    int SZIN;   // the panel's colour
     int code;
     const char* state;
 };
@@ -162,7 +163,8 @@ TEST_P(Sample, StopsWithTheEarlierSamplesDrawnAndNoLaterOne) {
     const auto stop = plot_in_child(f.procedure, f.panel, T, [](TABLAK&) {});
     EXPECT_TRUE(StoppedWith(stop, f.code));
     if (f.code == 207) {
-        EXPECT_TRUE(stop.out.ends_with(": érvénytelen lebegőpontos művelet: az érték nem csonkítható 64 bites egész számmá\n"))
+        EXPECT_TRUE(
+            stop.out.ends_with(": érvénytelen lebegőpontos művelet: az érték nem csonkítható 64 bites egész számmá\n"))
             << stop.out;
     }
     const std::string state = state_line(stop);

@@ -203,8 +203,9 @@ TEST_P(EventQueueFails, EndsWithOneHungarianLineAndStatusOne) {
             type({"space"});  // an event, for the window thread to wake to
         }
         EXPECT_TRUE(exited_with(run_->status(milliseconds(2000)), 1));
-        EXPECT_EQ(run_->line(), std::string(GetParam().name) +
-                                    ": a grafikus ablak megszűnt: nem jön több esemény (the event queue cannot be read)");
+        EXPECT_EQ(run_->line(),
+                  std::string(GetParam().name) +
+                      ": a grafikus ablak megszűnt: nem jön több esemény (the event queue cannot be read)");
         EXPECT_EQ(run_->line(milliseconds(100)), "");
     }
 }
@@ -234,7 +235,8 @@ TEST_P(NoDisplay, SaysWhyInOneHungarianLineAndExitsWithOne) {
         const auto finished = testing_support::run_program(GetParam().path, "/dev/null", "", {}, 10);
         EXPECT_TRUE(exited_with(finished.status, 1));
         EXPECT_EQ(finished.out, "");
-        EXPECT_EQ(finished.err, std::string(GetParam().name) + ": a grafikus ablak nem nyitható meg: " + c.reason + "\n");
+        EXPECT_EQ(finished.err,
+                  std::string(GetParam().name) + ": a grafikus ablak nem nyitható meg: " + c.reason + "\n");
     }
 }
 

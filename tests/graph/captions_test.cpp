@@ -79,7 +79,8 @@ TEST(Captions, ClearedByClearDeviceAndInitGraphAndKeptToTheirLimit) {
     EXPECT_TRUE(said().empty());
 
     const std::string long_text(255, 'x');
-    for (int i = 0; i < core::max_captions + 3; ++i) OutTextXY(0, 0, cp437::Text(i == 0 ? long_text : std::to_string(i)));
+    for (int i = 0; i < core::max_captions + 3; ++i)
+        OutTextXY(0, 0, cp437::Text(i == 0 ? long_text : std::to_string(i)));
     const auto all = said();
     ASSERT_EQ(int(all.size()), core::max_captions);
     EXPECT_EQ(all[0].text, long_text);

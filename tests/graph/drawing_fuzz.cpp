@@ -81,11 +81,16 @@ void one_call(Arguments& in, Model& m) {
             const int x1 = in.coordinate(), y1 = in.coordinate(), x2 = in.coordinate(), y2 = in.coordinate();
             const bool clip = in.byte() & 1;
             SetViewPort(x1, y1, x2, y2, clip);
-            if (x1 >= 0 && y1 >= 0 && x2 < width && y2 < height && x1 <= x2 && y1 <= y2) m.x1 = x1, m.y1 = y1, m.x2 = x2, m.y2 = y2, m.clip = clip;
+            if (x1 >= 0 && y1 >= 0 && x2 < width && y2 < height && x1 <= x2 && y1 <= y2)
+                m.x1 = x1, m.y1 = y1, m.x2 = x2, m.y2 = y2, m.clip = clip;
             break;
         }
-        case 2: Line(in.coordinate(), in.coordinate(), in.coordinate(), in.coordinate()), check_changes(m, m.colour); break;
-        case 3: Rectangle(in.coordinate(), in.coordinate(), in.coordinate(), in.coordinate()), check_changes(m, m.colour); break;
+        case 2:
+            Line(in.coordinate(), in.coordinate(), in.coordinate(), in.coordinate()), check_changes(m, m.colour);
+            break;
+        case 3:
+            Rectangle(in.coordinate(), in.coordinate(), in.coordinate(), in.coordinate()), check_changes(m, m.colour);
+            break;
         case 4:
             Bar(in.coordinate(), in.coordinate(), in.coordinate(), in.coordinate());
             check_changes(m, m.fill_pattern == 0 ? m.background : m.fill_colour);
@@ -105,7 +110,10 @@ void one_call(Arguments& in, Model& m) {
             break;
         }
         case 7: m.colour = in.word(), SetColor(m.colour), m.colour %= 16; break;
-        case 8: m.fill_pattern = in.word(), m.fill_colour = in.word(), SetFillStyle(m.fill_pattern, m.fill_colour), m.fill_colour %= 16; break;
+        case 8:
+            m.fill_pattern = in.word(), m.fill_colour = in.word(), SetFillStyle(m.fill_pattern, m.fill_colour),
+            m.fill_colour %= 16;
+            break;
         case 9: SetTextJustify(in.byte() % 4, in.byte() % 4); break;
         case 10: {
             ClearDevice();

@@ -51,7 +51,8 @@ void expect_figures(void (*draw)(Integer, Integer, Integer, Integer), const std:
     small_viewport();
     Line(x1 - vx, y1 - vy, x2 - vx, y2 - vy);
     if (lit() == whole) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << x1 << "," << y1 << " – " << x2 << "," << y2 << " differs from the whole line";
+    return ::testing::AssertionFailure() << x1 << "," << y1 << " – " << x2 << "," << y2
+                                         << " differs from the whole line";
 }
 
 TEST_F(Drawing, LinesInEveryOctantAndBothDirections) {
@@ -72,7 +73,8 @@ TEST_F(Drawing, LinesInEveryOctantAndBothDirections) {
                     SetViewPort(vx, vy, vx + 16, vy + 16, true);
                     if (reversed) Line(ex, ey, cx, cy);
                     else Line(cx, cy, ex, ey);
-                    EXPECT_EQ(lit(), expected) << "steep " << steep << ", sx " << sx << ", sy " << sy << ", reversed " << reversed;
+                    EXPECT_EQ(lit(), expected)
+                        << "steep " << steep << ", sx " << sx << ", sy " << sy << ", reversed " << reversed;
                 }
 }
 
@@ -83,12 +85,12 @@ TEST_F(Drawing, TiesGoAwayFromTheLeftEndWhicheverEndComesFirst) {
 
 TEST_F(Drawing, OnePixelHorizontalAndVerticalLines) {
     expect_figures(Line, {
-        {3, 3, 3, 3, in_viewport({{3, 3}})},
-        {2, 4, 6, 4, in_viewport({{2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}})},
-        {6, 4, 2, 4, in_viewport({{2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}})},
-        {7, 1, 7, 3, in_viewport({{7, 1}, {7, 2}, {7, 3}})},
-        {7, 3, 7, 1, in_viewport({{7, 1}, {7, 2}, {7, 3}})},
-    });
+                             {3, 3, 3, 3, in_viewport({{3, 3}})},
+                             {2, 4, 6, 4, in_viewport({{2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}})},
+                             {6, 4, 2, 4, in_viewport({{2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}})},
+                             {7, 1, 7, 3, in_viewport({{7, 1}, {7, 2}, {7, 3}})},
+                             {7, 3, 7, 1, in_viewport({{7, 1}, {7, 2}, {7, 3}})},
+                         });
 }
 
 TEST_F(Drawing, ClippedLinesKeepExactlyTheUnclippedPixelsInsideTheViewport) {
@@ -132,18 +134,18 @@ TEST_F(Drawing, LinesFromTheExtremesOfTheSixteenBitRange) {
         if (i < 9) antidiagonal.insert({vx + i, vy + 8 - i});
     }
     expect_figures(Line, {
-        {-32768, -32768, 32767, 32767, diagonal},
-        {32767, 32767, -32768, -32768, diagonal},
-        {-32768, 0, 32767, 0, row0},
-        // One row of rise over 65535 columns: the rise comes half way, at column 0.
-        {-32768, 5, 32767, 6, row6},
-        {32767, 6, -32768, 5, row6},
-        {3, -32768, 4, 32767, column4},
-        {-32759, 32767, 32767, -32759, antidiagonal},
-        {-32768, 32767, 32767, -32768, {}},  // passes one pixel beyond the top left corner
-        {-32768, -32768, -32768, 32767, {}},
-        {32767, -32768, 32767, 32767, {}},
-    });
+                             {-32768, -32768, 32767, 32767, diagonal},
+                             {32767, 32767, -32768, -32768, diagonal},
+                             {-32768, 0, 32767, 0, row0},
+                             // One row of rise over 65535 columns: the rise comes half way, at column 0.
+                             {-32768, 5, 32767, 6, row6},
+                             {32767, 6, -32768, 5, row6},
+                             {3, -32768, 4, 32767, column4},
+                             {-32759, 32767, 32767, -32759, antidiagonal},
+                             {-32768, 32767, 32767, -32768, {}},  // passes one pixel beyond the top left corner
+                             {-32768, -32768, -32768, 32767, {}},
+                             {32767, -32768, 32767, 32767, {}},
+                         });
 }
 
 TEST_F(Drawing, EndsBeyondTheSixteenBitRangeInAbsoluteCoordinates) {
@@ -179,14 +181,14 @@ TEST_F(Drawing, EndsFarBeyondTheSixteenBitRangeKeepTheWholeLinesPixels) {
         long long x1, y1, x2, y2;
         bool drawn;
     } cases[] = {
-        {2, -far, 8, far + (far >> 2), true},           // across, from far above to far below
-        {8, far + (far >> 2), 2, -far, true},           // the same, from the other end
-        {3, 4, 6, far, true},                           // from inside, down out of 16 bits
-        {5, 7, 0, -(far >> 1), true},                   // from inside, up
-        {1, 40000, 9, -40000, true},                    // just beyond 16 bits, a visible slope
-        {-far, 3, far + (far >> 1), 6, true},           // shallow, across both sides
-        {4, -farther, 4, farther, true},                // held at far_end: still the vertical
-        {-far, -far, far, -far + 6, false},             // far above, never in
+        {2, -far, 8, far + (far >> 2), true},  // across, from far above to far below
+        {8, far + (far >> 2), 2, -far, true},  // the same, from the other end
+        {3, 4, 6, far, true},                  // from inside, down out of 16 bits
+        {5, 7, 0, -(far >> 1), true},          // from inside, up
+        {1, 40000, 9, -40000, true},           // just beyond 16 bits, a visible slope
+        {-far, 3, far + (far >> 1), 6, true},  // shallow, across both sides
+        {4, -farther, 4, farther, true},       // held at far_end: still the vertical
+        {-far, -far, far, -far + 6, false},    // far above, never in
     };
     for (const auto& c : cases) {
         open_screen();
@@ -215,8 +217,8 @@ TEST_F(Drawing, AFarLineWithinSixteenBitsIsLine) {
 
 TEST_F(Drawing, PixelsOnAndBeyondEachViewportEdge) {
     small_viewport();
-    const Pixel points[] = {{0, 0}, {9, 9}, {9, 0}, {0, 9}, {-1, 0}, {10, 0}, {0, -1}, {0, 10},
-                            {-32768, -32768}, {32767, 32767}, {5, 32767}};
+    const Pixel points[] = {{0, 0},  {9, 9},  {9, 0},           {0, 9},         {-1, 0},   {10, 0},
+                            {0, -1}, {0, 10}, {-32768, -32768}, {32767, 32767}, {5, 32767}};
     for (const auto& [x, y] : points) PutPixel(x, y, 4);
     EXPECT_EQ(lit(), in_viewport({{0, 0}, {9, 9}, {9, 0}, {0, 9}}));
 }
@@ -240,12 +242,12 @@ TEST_F(Drawing, RectanglesOnTheViewportEdgeSurviveWhole) {
         border.insert({vx + 9, vy + i});
     }
     expect_figures(Rectangle, {
-        {0, 0, 9, 9, border},
-        {9, 9, 0, 0, border},
-        {9, 0, 0, 9, border},
-        {-1, -1, 10, 10, {}},  // every side just outside
-        {2, 3, 2, 3, in_viewport({{2, 3}})},
-    });
+                                  {0, 0, 9, 9, border},
+                                  {9, 9, 0, 0, border},
+                                  {9, 0, 0, 9, border},
+                                  {-1, -1, 10, 10, {}},  // every side just outside
+                                  {2, 3, 2, 3, in_viewport({{2, 3}})},
+                              });
 }
 
 Pixels block(int x1, int y1, int x2, int y2) {
@@ -257,18 +259,18 @@ Pixels block(int x1, int y1, int x2, int y2) {
 
 TEST_F(Drawing, BarsOrderTheirCornersAndClip) {
     expect_figures(Bar, {
-        {2, 3, 5, 7, block(2, 3, 5, 7)},
-        {5, 7, 2, 3, block(2, 3, 5, 7)},
-        {2, 7, 5, 3, block(2, 3, 5, 7)},
-        {5, 3, 2, 7, block(2, 3, 5, 7)},
-        // The bar plot's width term 0 at column 4: right column first, three columns wide.
-        {4 + 1, 2, 4 - 1, 8 - 1, block(3, 2, 5, 7)},
-        {-5, -5, 3, 3, block(0, 0, 3, 3)},
-        {6, 6, 20, 20, block(6, 6, 9, 9)},
-        {-32768, -32768, 32767, 32767, block(0, 0, 9, 9)},
-        {10, 0, 12, 9, {}},
-        {4, 4, 4, 4, block(4, 4, 4, 4)},
-    });
+                            {2, 3, 5, 7, block(2, 3, 5, 7)},
+                            {5, 7, 2, 3, block(2, 3, 5, 7)},
+                            {2, 7, 5, 3, block(2, 3, 5, 7)},
+                            {5, 3, 2, 7, block(2, 3, 5, 7)},
+                            // The bar plot's width term 0 at column 4: right column first, three columns wide.
+                            {4 + 1, 2, 4 - 1, 8 - 1, block(3, 2, 5, 7)},
+                            {-5, -5, 3, 3, block(0, 0, 3, 3)},
+                            {6, 6, 20, 20, block(6, 6, 9, 9)},
+                            {-32768, -32768, 32767, 32767, block(0, 0, 9, 9)},
+                            {10, 0, 12, 9, {}},
+                            {4, 4, 4, 4, block(4, 4, 4, 4)},
+                        });
 }
 
 TEST_F(Drawing, BarsFillWithTheFillStyleAndDrawNoOutline) {
@@ -288,7 +290,8 @@ TEST_F(Drawing, BarsFillWithTheFillStyleAndDrawNoOutline) {
         for (int y = vy; y < vy + 5; ++y)
             for (int x = vx; x < vx + 5; ++x) {
                 const bool in_bar = x >= vx + 1 && x <= vx + 3 && y >= vy + 1 && y <= vy + 3;
-                EXPECT_EQ(headless::pixel(x, y), in_bar ? c.expected_colour : 0) << "pattern " << c.pattern << " at " << x << "," << y;
+                EXPECT_EQ(headless::pixel(x, y), in_bar ? c.expected_colour : 0)
+                    << "pattern " << c.pattern << " at " << x << "," << y;
             }
     }
 }
@@ -297,7 +300,8 @@ TEST_F(Drawing, AnInvalidViewportLeavesTheCurrentOne) {
     struct Case {
         int x1, y1, x2, y2;
     };
-    const Case invalid[] = {{-1, 0, 10, 10}, {0, -1, 10, 10}, {0, 0, 640, 10}, {0, 0, 10, 480}, {5, 0, 4, 10}, {0, 5, 10, 4}};
+    const Case invalid[] = {{-1, 0, 10, 10}, {0, -1, 10, 10}, {0, 0, 640, 10},
+                            {0, 0, 10, 480}, {5, 0, 4, 10},   {0, 5, 10, 4}};
     for (const Case& c : invalid) {
         open_screen();
         small_viewport();

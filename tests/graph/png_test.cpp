@@ -59,7 +59,7 @@ TEST_F(Png, AnAreaWithOneColourSeeThroughComesBackFromTheFile) {
 
 TEST_F(Png, AnAreaNotWhollyInsideThePictureWritesNothing) {
     const headless::Area outside[] = {{-1, 0, 4, 4}, {0, -1, 4, 4}, {637, 0, 4, 4}, {0, 477, 4, 4},
-                                      {0, 0, 0, 4}, {0, 0, 4, 0}, {0, 0, 641, 1}, {1, 1, 640, 480}};
+                                      {0, 0, 0, 4},  {0, 0, 4, 0},  {0, 0, 641, 1}, {1, 1, 640, 480}};
     for (const headless::Area& area : outside) {
         EXPECT_FALSE(headless::write_png(path_.c_str(), area)) << area.x << ' ' << area.y << ' ' << area.columns;
         EXPECT_TRUE(headless::read_png(path_.c_str(), {0, 0, 4, 4}).empty());  // still the empty file

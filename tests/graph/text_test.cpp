@@ -30,7 +30,8 @@ struct Box {
 
 Box bounding_box(const Pixels& pixels) {
     Box box{9999, 9999, -1, -1};
-    for (const auto& [x, y] : pixels) box = {std::min(box.x1, x), std::min(box.y1, y), std::max(box.x2, x), std::max(box.y2, y)};
+    for (const auto& [x, y] : pixels)
+        box = {std::min(box.x1, x), std::min(box.y1, y), std::max(box.x2, x), std::max(box.y2, y)};
     return box;
 }
 
@@ -66,9 +67,8 @@ TEST_F(Text, JustificationPlacesTheTextAroundThePoint) {
     // of the middle of the 16 columns. Top: starts on the row; bottom: ends on it; centre: the
     // row is the first one below the middle of the 8 rows.
     const Case cases[] = {
-        {0, 2, 50, 60}, {1, 2, 42, 60}, {2, 2, 35, 60},
-        {0, 1, 50, 56}, {1, 1, 42, 56}, {2, 1, 35, 56},
-        {0, 0, 50, 53}, {1, 0, 42, 53}, {2, 0, 35, 53},
+        {0, 2, 50, 60}, {1, 2, 42, 60}, {2, 2, 35, 60}, {0, 1, 50, 56}, {1, 1, 42, 56},
+        {2, 1, 35, 56}, {0, 0, 50, 53}, {1, 0, 42, 53}, {2, 0, 35, 53},
     };
     for (const Case& c : cases) {
         open_screen();
@@ -168,7 +168,8 @@ TEST(Font, CodesOfTheCharactersItDraws) {
 TEST(Font, AnyOtherCodeIsAVisibleBox) {
     const Glyph box = glyph_of(0x01);
     EXPECT_EQ(box, (Glyph{0x7C, 0x44, 0x44, 0x44, 0x44, 0x44, 0x7C, 0x00}));
-    for (const int code : {0x00, 0x0F, 0x19, 0x1F, 0x7F, 0x80, 0x84, 0xB0, 0xE3, 0xFF}) EXPECT_EQ(glyph_of(code), box) << code;
+    for (const int code : {0x00, 0x0F, 0x19, 0x1F, 0x7F, 0x80, 0x84, 0xB0, 0xE3, 0xFF})
+        EXPECT_EQ(glyph_of(code), box) << code;
 }
 
 }  // namespace

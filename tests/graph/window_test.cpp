@@ -61,7 +61,8 @@ protected:
 
     void shows(int picture) {
         std::string why;
-        EXPECT_GE(wait_for(window_, expected_picture(picture), Clock::now(), &why), 0) << "picture " << picture << ": " << why;
+        EXPECT_GE(wait_for(window_, expected_picture(picture), Clock::now(), &why), 0)
+            << "picture " << picture << ": " << why;
     }
 
     // The demo's next lines are these.
@@ -183,9 +184,9 @@ TEST(WindowWithoutDisplay, SaysWhyInOneHungarianLineAndExitsWithOne) {
     const auto finished = testing_support::run_program(program_paths::graph_window_demo);
     EXPECT_TRUE(exited_with(finished.status, 1));
     EXPECT_EQ(finished.out, "");
-    EXPECT_EQ(finished.err,
-              std::string(demo_name) + ": a grafikus ablak nem nyitható meg: nincs kijelző (sem a DISPLAY, sem a "
-                                       "WAYLAND_DISPLAY nincs beállítva)\n");
+    EXPECT_EQ(finished.err, std::string(demo_name) +
+                                ": a grafikus ablak nem nyitható meg: nincs kijelző (sem a DISPLAY, sem a "
+                                "WAYLAND_DISPLAY nincs beállítva)\n");
 }
 
 }  // namespace

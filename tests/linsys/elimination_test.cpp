@@ -18,13 +18,16 @@ namespace {
 
 // The trace's lines, as the console shows them.
 std::string title_line(cp437::Text title) { return "**** " + shown(title) + " ****\n"; }
-std::string step_line(int k) { return "**** " + shown(words::step_before) + std::to_string(k) + shown(words::step_after) + " ****\n"; }
+std::string step_line(int k) {
+    return "**** " + shown(words::step_before) + std::to_string(k) + shown(words::step_after) + " ****\n";
+}
 std::string heading(int n) {
-    return std::string(n >= 1 ? 3 * n - 1 : 1, ' ') + shown(words::matrix_heading) + std::string(n >= 1 ? 3 * n - 2 : 1, ' ') +
-           shown(words::vector_heading) + "\n";
+    return std::string(n >= 1 ? 3 * n - 1 : 1, ' ') + shown(words::matrix_heading) +
+           std::string(n >= 1 ? 3 * n - 2 : 1, ' ') + shown(words::vector_heading) + "\n";
 }
 std::string pivot_line(int k, const std::string& pivot, int row) {
-    return "****\n\r" + shown(words::pivot_before) + std::to_string(k) + shown(words::pivot_after) + pivot + " (" + std::to_string(row) + ")\n\r****\n";
+    return "****\n\r" + shown(words::pivot_before) + std::to_string(k) + shown(words::pivot_after) + pivot + " (" +
+           std::to_string(row) + ")\n\r****\n";
 }
 
 const TMATRIX elimtrace_matrix = {{{{2, 1, 1}}, {{1, 3, 2}}, {{1, 2, 2}}}};
@@ -53,15 +56,19 @@ TEST(KIIR, PrintsTheTitledAugmentedSystem) {
 TEST(KIIR, WidensAFieldForALongValueAndShiftsTheRestOfItsLine) {
     const TMATRIX A = {{{{-10.5, 0.5}}, {{100, -0.000001}}}};
     const TVEKTOR b = {{1, 2}};
-    EXPECT_EQ(console_output_of([&] { KIIR(A, b, 2, "T"); }),
-              "**** T ****\n" + heading(2) +
-              "  1: -10.50  0.50 =  1.00\n"
-              "  2: 100.00 -0.00 =  2.00\n");
+    EXPECT_EQ(console_output_of([&] { KIIR(A, b, 2, "T"); }), "**** T ****\n" + heading(2) +
+                                                                  "  1: -10.50  0.50 =  1.00\n"
+                                                                  "  2: 100.00 -0.00 =  2.00\n");
 }
 
 TEST(KIIR, WithNoRowsKeepsOneBlankBeforeEachHeading) {
-    EXPECT_EQ(console_output_of([] { KIIR(elimtrace_matrix, elimtrace_vector, 0, "T"); }), "**** T ****\n" + heading(0));
-    EXPECT_EQ(heading(0), std::string(" ").append(shown(words::matrix_heading)).append(" ").append(shown(words::vector_heading)).append("\n"));
+    EXPECT_EQ(console_output_of([] { KIIR(elimtrace_matrix, elimtrace_vector, 0, "T"); }),
+              "**** T ****\n" + heading(0));
+    EXPECT_EQ(heading(0), std::string(" ")
+                              .append(shown(words::matrix_heading))
+                              .append(" ")
+                              .append(shown(words::vector_heading))
+                              .append("\n"));
 }
 
 // One elimination, traced, with what it printed.
@@ -143,8 +150,10 @@ TEST(GAUSS, SilentVariantPrintsNothingAndComputesTheSame) {
         TMATRIX A;
         TVEKTOR b;
         int n;
-    } systems[] = {{elimtrace_matrix, elimtrace_vector, 3}, {{{{{0, 1}}, {{1, 0}}}}, {{2, 3}}, 2},
-                   {{{{{1, 2}}, {{2, 4}}}}, {{3, 6}}, 2}, {{{{{1e-300, 1}}, {{1, 1}}}}, {{1, 2}}, 2}};
+    } systems[] = {{elimtrace_matrix, elimtrace_vector, 3},
+                   {{{{{0, 1}}, {{1, 0}}}}, {{2, 3}}, 2},
+                   {{{{{1, 2}}, {{2, 4}}}}, {{3, 6}}, 2},
+                   {{{{{1e-300, 1}}, {{1, 1}}}}, {{1, 2}}, 2}};
     for (const auto& s : systems) {
         const Traced shown = traced(s.A, s.b, s.n);
         TMATRIX A = s.A;
@@ -166,12 +175,12 @@ TEST(ELLENORZES, ReturnsTheFirstFailingRowOrOneMoreThanTheRows) {
         TVEKTOR w;
         int expected;
     } cases[] = {
-        {elimtrace_vector, 4},                   // every row holds
-        {{{4, 6, 5 + 1e-6}}, 3},                 // only the last row misses
-        {{{4 + 1e-6, 6 + 1, 5 + 1}}, 1},         // the first failing row, whatever the later ones give
-        {{{4, 6 + 1.1e-9, 5}}, 2},               // a miss just beyond the tolerance fails
-        {{{4, std::nan(""), 5}}, 2},             // so does a residual that is not a number
-        {{{4, 6 + 0.9e-9, 5}}, 4},               // just inside the tolerance
+        {elimtrace_vector, 4},            // every row holds
+        {{{4, 6, 5 + 1e-6}}, 3},          // only the last row misses
+        {{{4 + 1e-6, 6 + 1, 5 + 1}}, 1},  // the first failing row, whatever the later ones give
+        {{{4, 6 + 1.1e-9, 5}}, 2},        // a miss just beyond the tolerance fails
+        {{{4, std::nan(""), 5}}, 2},      // so does a residual that is not a number
+        {{{4, 6 + 0.9e-9, 5}}, 4},        // just inside the tolerance
     };
     for (const auto& c : cases) EXPECT_EQ(ELLENORZES(elimtrace_matrix, exact, c.w, 3), c.expected) << c.w[1];
 }

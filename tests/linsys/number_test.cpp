@@ -26,8 +26,8 @@ TEST(NumberText, IntegersOfAnySize) {
 // A Real's exact value, taken apart by hand, is the one the rational's own assignment gives: whole
 // numbers, fractions of a power of two, 0,1's nearest double, the smallest and largest doubles.
 TEST(NumberText, EveryRealExactly) {
-    for (const double x : {0.0, 1.0, -3.0, 0.5, 0.1, -2.75, 1e-3, 123456789.125, 9007199254740993.0, 1e300, -1.7976931348623157e308,
-                           4.9406564584124654e-324, 2.2250738585072014e-308}) {
+    for (const double x : {0.0, 1.0, -3.0, 0.5, 0.1, -2.75, 1e-3, 123456789.125, 9007199254740993.0, 1e300,
+                           -1.7976931348623157e308, 4.9406564584124654e-324, 2.2250738585072014e-308}) {
         EXPECT_EQ(linsys::exact_value(x), Fraction(x)) << x;
     }
 }
@@ -43,12 +43,12 @@ TEST(NumberText, FractionsAndDecimalsAsOnPaper) {
         {"0", "0", 2, "0.00"},
         {"0,5", "1/2", 2, "0.50"},
         {"-1.5", "-3/2", 2, "-1.50"},
-        {"0.625", "5/8", 2, "0.63"},           // half away from zero
+        {"0.625", "5/8", 2, "0.63"},  // half away from zero
         {"-0.625", "-5/8", 2, "-0.63"},
         {"1/3", "1/3", 6, "0.333333"},
         {"2/3", "2/3", 15, "0.666666666666667"},
         {"1e-3", "1/1000", 2, "0.00"},
-        {"-1e-3", "-1/1000", 2, "-0.00"},      // the sign kept, as the Reals' trace keeps it
+        {"-1e-3", "-1/1000", 2, "-0.00"},  // the sign kept, as the Reals' trace keeps it
         {"1e20/3", "100000000000000000000/3", 2, "33333333333333333333.33"},
         {"123456789012345678901/1e18", "123456789012345678901/1000000000000000000", 3, "123.457"},
     };

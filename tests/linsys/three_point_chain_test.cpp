@@ -9,17 +9,16 @@ using namespace linsys_tests;
 class ThreePointChain : public ChainOfFivePoints {
 protected:
     ThreePointChain()
-        : ChainOfFivePoints({three_point_start::EGYUTTHATOMATRIX, three_point_start::JOBBOLDAL, three_point_start::ATMENES},
-                            {{{0, 1}, {1, 4}, {2, 1}, {3, 4}, {4, 1}}}, 9, {{-3, 6, 1, 9, -42, 49, -15, 102, -167}}) {}
+        : ChainOfFivePoints(
+              {three_point_start::EGYUTTHATOMATRIX, three_point_start::JOBBOLDAL, three_point_start::ATMENES},
+              {{{0, 1}, {1, 4}, {2, 1}, {3, 4}, {4, 1}}}, 9, {{-3, 6, 1, 9, -42, 49, -15, 102, -167}}) {}
 };
 
 TEST_F(ThreePointChain, BuildsTheSystemOfFivePoints) {
     const double expected[9][10] = {
-        {0, 0, 1, 0, 0, 0, 0, 0, 0, 1},      {1, 1, 1, 0, 0, 0, 0, 0, 0, 4},
-        {4, 2, 1, 0, 0, 0, 0, 0, 0, 1},      {0, 0, 0, 4, 2, 1, 0, 0, 0, 1},
-        {0, 0, 0, 9, 3, 1, 0, 0, 0, 4},      {4, 1, 0, -4, -1, 0, 0, 0, 0, 0},
-        {0, 0, 0, 0, 0, 0, 9, 3, 1, 4},      {0, 0, 0, 0, 0, 0, 16, 4, 1, 1},
-        {0, 0, 0, 6, 1, 0, -6, -1, 0, 0},
+        {0, 0, 1, 0, 0, 0, 0, 0, 0, 1}, {1, 1, 1, 0, 0, 0, 0, 0, 0, 4},  {4, 2, 1, 0, 0, 0, 0, 0, 0, 1},
+        {0, 0, 0, 4, 2, 1, 0, 0, 0, 1}, {0, 0, 0, 9, 3, 1, 0, 0, 0, 4},  {4, 1, 0, -4, -1, 0, 0, 0, 0, 0},
+        {0, 0, 0, 0, 0, 0, 9, 3, 1, 4}, {0, 0, 0, 0, 0, 0, 16, 4, 1, 1}, {0, 0, 0, 6, 1, 0, -6, -1, 0, 0},
     };
     builds(expected);
 }

@@ -25,7 +25,7 @@ constexpr char folder[] = "(folder)";
 
 struct BadInput {
     const char* program;
-    std::string data;  // the file's text, or missing, or folder
+    std::string data;   // the file's text, or missing, or folder
     const char* place;  // LINE:COLUMN, or "" where the file as a whole is at fault
     const char* words;  // a part of the message
 };
@@ -153,9 +153,12 @@ TEST(Call, AnswersAsCommandLinePrograms) {
         // The graphics programs also write their pictures into a folder, where the target can; the
         // console programs show their numbers as on paper when asked.
         const bool pictures = help.out.starts_with("Használat: " + name + " [--png MAPPA]");
-        const std::string options = program.kind == program_paths::Kind::graphics ? (pictures ? " [--png MAPPA]" : "")
-                                                                                 : " [--fractions | --digits N] [--operations]";
-        const std::string practice = program.kind == program_paths::Kind::console ? "     vagy: " + name + " --practice [--fractions | --digits N] [FÁJL]\n" : "";
+        const std::string options = program.kind == program_paths::Kind::graphics
+                                        ? (pictures ? " [--png MAPPA]" : "")
+                                        : " [--fractions | --digits N] [--operations]";
+        const std::string practice = program.kind == program_paths::Kind::console
+                                         ? "     vagy: " + name + " --practice [--fractions | --digits N] [FÁJL]\n"
+                                         : "";
         EXPECT_TRUE(help.out.starts_with("Használat: " + name + options + " [FÁJL]\n" + practice)) << help.out;
         EXPECT_EQ(pictures, program.kind == program_paths::Kind::graphics) << help.out;
         EXPECT_EQ(help.out.find("--png") != std::string::npos, pictures) << help.out;

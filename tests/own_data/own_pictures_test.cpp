@@ -59,14 +59,16 @@ TEST(ExampleFile, DrawsTheBuiltInStagesPictures) {
         const std::vector<Picture> screens = screens_on(program, own);
         const std::vector<Picture>& fixed = screens_of(program);
         ASSERT_EQ(screens.size(), fixed.size());
-        for (std::size_t wait = 0; wait < fixed.size(); ++wait) EXPECT_TRUE(screens[wait] == fixed[wait]) << "wait " << wait + 1;
+        for (std::size_t wait = 0; wait < fixed.size(); ++wait)
+            EXPECT_TRUE(screens[wait] == fixed[wait]) << "wait " << wait + 1;
     }
 }
 
 // A function titled in Hungarian, in each encoding Notepad saves in: the same pictures, its title
 // in the font's own letters where code page 437 has none.
 TEST(OwnFunction, TitledInHungarianInEachEncoding) {
-    const std::string text = "# Első függvény – hőmérséklet\r\nsin(x); -pi; pi; 0,1; -1; 1; Hőmérséklet – Ívhossz, Óra, Úszó # is a cím\r\n";
+    const std::string text =
+        "# Első függvény – hőmérséklet\r\nsin(x); -pi; pi; 0,1; -1; 1; Hőmérséklet – Ívhossz, Óra, Úszó # is a cím\r\n";
     const std::vector<Picture> screens = screens_of_text("quadplot", text);
     ASSERT_EQ(screens.size(), 3u);
     for (const auto encoding : {own_data_tests::Notepad::utf8_with_mark, own_data_tests::Notepad::unicode,
@@ -87,7 +89,7 @@ std::vector<std::set<Point>> samples_seen;
 void look_at_samples(int wait) {
     if (wait % 3 != 1) return;
     const plotting::TABLAK& panel = plotting::A[1];
-    const int width = panel.JA.X - panel.BF.X - 5;   // the plot area's columns left of the frame
+    const int width = panel.JA.X - panel.BF.X - 5;    // the plot area's columns left of the frame
     const int height = panel.JA.Y - panel.BF.Y - 11;  // its rows above the frame's bottom line
     std::set<Point> seen;
     for (const Point& p : pixels_of(panel, yellow))
@@ -104,9 +106,10 @@ Point landing(double x, double y, double start, double end, double low, double h
 
 TEST(OwnFunction, IsSampledOverItsIntervalAndScaledToItsRange) {
     plotting::UserStages own;
-    ASSERT_FALSE(plotting::read_functions("x/2 + 1; 0; 4; 0,5; 1; 3; Egyenes\n"
-                                          "x^2; 0; 4; 1; 0; 4; Kilóg\n",
-                                          own));
+    ASSERT_FALSE(
+        plotting::read_functions("x/2 + 1; 0; 4; 0,5; 1; 3; Egyenes\n"
+                                 "x^2; 0; 4; 1; 0; 4; Kilóg\n",
+                                 own));
     samples_seen.clear();
     run_headless(quadplot_settings, look_at_samples, &own);
     ASSERT_EQ(samples_seen.size(), 2u);
@@ -187,10 +190,12 @@ TEST(OwnFunction, SamplesFarAboveTheRangeDrawWhatSamplesJustAboveItDo) {
     for (const char* program : {"quadplot", "quadsketch"}) {
         SCOPED_TRACE(program);
         const std::vector<Picture> far_screens = screens_of_text(program, "x; 0; 160; 1; 0; 1; Egyenes\n");
-        const std::vector<Picture> near_screens = screens_of_text(program, "(x + 3 - abs(x - 3))/2; 0; 160; 1; 0; 1; Egyenes\n");
+        const std::vector<Picture> near_screens =
+            screens_of_text(program, "(x + 3 - abs(x - 3))/2; 0; 160; 1; 0; 1; Egyenes\n");
         ASSERT_EQ(far_screens.size(), 3u);
         ASSERT_EQ(near_screens.size(), 3u);
-        for (std::size_t wait = 0; wait < 3; ++wait) EXPECT_TRUE(far_screens[wait] == near_screens[wait]) << "wait " << wait + 1;
+        for (std::size_t wait = 0; wait < 3; ++wait)
+            EXPECT_TRUE(far_screens[wait] == near_screens[wait]) << "wait " << wait + 1;
     }
     EXPECT_EQ(screens_of_text("quadplot", "exp(x); 0; 10; 0,1; 0; 1\n").size(), 3u) << "drawn to its end";
 }
@@ -212,7 +217,8 @@ TEST(OwnFunction, AnAxisFarOutsideThePanelIsClippedAsOneJustOutside) {
             const std::vector<Picture> near_screens = screens_of_text(program, near_text);
             ASSERT_EQ(far_screens.size(), 3u);
             ASSERT_EQ(near_screens.size(), 3u);
-            for (std::size_t wait = 0; wait < 3; ++wait) EXPECT_TRUE(far_screens[wait] == near_screens[wait]) << "wait " << wait + 1;
+            for (std::size_t wait = 0; wait < 3; ++wait)
+                EXPECT_TRUE(far_screens[wait] == near_screens[wait]) << "wait " << wait + 1;
         }
     }
 }
@@ -235,7 +241,8 @@ TEST(OwnFunction, IsDescribedAsWritten) {
         EXPECT_EQ(d.function, "x^2 - 1 függvény");
         EXPECT_EQ(d.title, "Parabola");
         EXPECT_EQ(d.panel, panel);
-        EXPECT_EQ(std::vector<double>({d.from, d.to, d.step, d.lowest, d.highest}), std::vector<double>({-2, 2, 0.5, -1, 2}));
+        EXPECT_EQ(std::vector<double>({d.from, d.to, d.step, d.lowest, d.highest}),
+                  std::vector<double>({-2, 2, 0.5, -1, 2}));
         EXPECT_EQ(d.x, x);
         std::vector<double> y;
         for (double v : x) y.push_back(v * v - 1);

@@ -96,7 +96,9 @@ TEST(OwnSystem, ElimtraceSolvesItWithTheSameTrace) {
         {"a zero pivot: the rows swap", "0 1 | 2\n1 1 | 3\n", {1, 2}, true},
         {"1 × 1", "4 | 2\n", {0.5}, false},
         {"fractions and decimal commas, saved by Notepad",
-         "\xEF\xBB\xBF# tört és tizedesvessző\r\n1/3 0,5 | 1,5\r\n2 -1/4 | 5,75\r\n", {3, 1}, true},
+         "\xEF\xBB\xBF# tört és tizedesvessző\r\n1/3 0,5 | 1,5\r\n2 -1/4 | 5,75\r\n",
+         {3, 1},
+         true},
         {"a column's largest entry below the diagonal", "1 2 1 | 4\n3 1 0 | 4\n1 1 5 | 7\n", {1, 1, 1}, true},
     };
     for (const OwnSystem& c : cases) {
@@ -107,7 +109,8 @@ TEST(OwnSystem, ElimtraceSolvesItWithTheSameTrace) {
         EXPECT_TRUE(run.out.starts_with("**** " + shown(words::start) + " ****\n")) << run.out;
         EXPECT_TRUE(run.out.ends_with(listed(c.solution, ".:") + residual_ok)) << run.out;
         EXPECT_EQ(run.out.find("**** " + shown(words::after_exchange) + " ****") != std::string::npos, c.row_swap);
-        const std::string last = "**** " + shown(words::step_before) + std::to_string(c.solution.size()) + shown(words::step_after) + " ****";
+        const std::string last = "**** " + shown(words::step_before) + std::to_string(c.solution.size()) +
+                                 shown(words::step_after) + " ****";
         EXPECT_NE(run.out.find(last), std::string::npos) << "a transformation a column";
     }
 }
@@ -139,7 +142,8 @@ TEST(OwnSystem, ATwelveByTwelveSystemIsSolvedWhole) {
 TEST(OwnSystem, ASingularOneEndsWithTheProgramsOwnLine) {
     const expected::Transcript run = waits_on(program_paths::elimtrace, "1 2 | 3\n2 4 | 5\n");
     EXPECT_TRUE(run.text.ends_with(no_solution)) << run.text;
-    ASSERT_EQ(run.waits.size(), 1 + 2 + 1u) << "the start, column 1 (its pivot 2 in row 2: swapped, transformed), the end";
+    ASSERT_EQ(run.waits.size(), 1 + 2 + 1u)
+        << "the start, column 1 (its pivot 2 in row 2: swapped, transformed), the end";
     EXPECT_EQ(run.waits[3], run.text.size());
     EXPECT_EQ(run.waits[2] + no_solution.size(), run.text.size()) << "nothing but those lines after column 1";
 }
@@ -150,13 +154,15 @@ TEST(OwnSystem, SingularAsWrittenEndsAtTheColumnWithoutAPivot) {
     const struct {
         const char* what;
         const char* data;
-        int column;  // the first without a pivot
-        int swaps;   // the row exchanges of the columns before it
+        int column;       // the first without a pivot
+        int swaps;        // the row exchanges of the columns before it
         std::string end;  // the lines of a singular matrix: no solution, or infinitely many
     } cases[] = {
-        {"integers, the third row −3 times the first less the second", "6 9 -7 | -9\n9 8 -5 | 2\n-27 -35 26 | 25\n", 3, 1, infinitely_many},
+        {"integers, the third row −3 times the first less the second", "6 9 -7 | -9\n9 8 -5 | 2\n-27 -35 26 | 25\n", 3,
+         1, infinitely_many},
         {"decimal commas", "0,1 0,2 0,3 | 1\n0,4 0,5 0,6 | 2\n0,7 0,8 0,9 | 4\n", 3, 2, no_solution},
-        {"fractions, the third row the sum of the others", "1/3 2/7 1 | 1\n1/5 1/9 0 | 2\n8/15 25/63 1 | 0\n", 3, 2, no_solution},
+        {"fractions, the third row the sum of the others", "1/3 2/7 1 | 1\n1/5 1/9 0 | 2\n8/15 25/63 1 | 0\n", 3, 2,
+         no_solution},
         {"a column twice the one before", "1/3 2/3 1 | 1\n2/3 4/3 0 | 2\n1 2 1 | 0\n", 2, 1, no_solution},
     };
     for (const auto& c : cases) {
@@ -183,14 +189,16 @@ TEST(OwnSystem, NearlySingularButRegularIsStillSolved) {
     }
     const Finished twelve = run_on(program_paths::elimtrace, hilbert);
     EXPECT_TRUE(exited_with(twelve.status, 0));
-    EXPECT_NE(twelve.out.find("**** " + shown(words::step_before) + "12" + shown(words::step_after) + " ****"), std::string::npos) << twelve.out;
+    EXPECT_NE(twelve.out.find("**** " + shown(words::step_before) + "12" + shown(words::step_after) + " ****"),
+              std::string::npos)
+        << twelve.out;
     EXPECT_EQ(twelve.out.find(singular), std::string::npos) << twelve.out;
 }
 
 TEST(OwnSystem, EntriesGrowingBeyondTheLargestRealStopTheRunWithError205) {
     const char* const systems[] = {
-        "1e-300 | 1e300\n",               // the solution itself
-        "1 1e308 | 1\n-1 1e308 | 1\n",       // an entry cleared below the pivot: 1e308 + 1e308
+        "1e-300 | 1e300\n",             // the solution itself
+        "1 1e308 | 1\n-1 1e308 | 1\n",  // an entry cleared below the pivot: 1e308 + 1e308
     };
     for (const char* system : systems) {
         SCOPED_TRACE(system);
@@ -284,7 +292,7 @@ TEST(OwnPoints, BothChainsSolveTheirSystemsAndCheckThem) {
     // the chain, each slope is twice a secant's less the one before, so the closing condition
     // no longer holds the first slope (four points give three parabolas).
     const OwnPoints cases[] = {
-        {program_paths::fittrace, {{0, 1}, {1, 2}, {2, 5}}, three_point_start},  // x² + 1 by hand
+        {program_paths::fittrace, {{0, 1}, {1, 2}, {2, 5}}, three_point_start},           // x² + 1 by hand
         {program_paths::fittrace, {{0, 1}, {1, 3}, {2, 7}, {3, 13}}, three_point_start},  // x² + x + 1 twice
         {program_paths::fittrace, {{-1, 2}, {0.5, -1}, {2, 3}, {2.5, 0}, {4, 1}}, three_point_start},
         {program_paths::fitsilent, {{0, 1}, {1, 2}, {2, 5}}, closed_chain},  // 3x² − 2x + 1, −x² + 6x − 3 by hand
@@ -360,8 +368,9 @@ TEST(OwnPoints, AnXWhoseSquareHasNoRealStopsTheRunWithError205) {
 // the fixed example's very run.
 TEST(ExampleFile, RunsInEachEncodingNotepadSavesIn) {
     DataFolder files;
-    const std::string text = "# Első egyenletrendszer – házi feladat, Ő és Ű\r\n2 1 1 | 4 # első egyenlet\r\n"
-                             "1 3 2 | 6 # második\r\n1 2 2 | 5 # harmadik: űrlap, Ívhossz\r\n";
+    const std::string text =
+        "# Első egyenletrendszer – házi feladat, Ő és Ű\r\n2 1 1 | 4 # első egyenlet\r\n"
+        "1 3 2 | 6 # második\r\n1 2 2 | 5 # harmadik: űrlap, Ívhossz\r\n";
     const std::string fixed = expected::transcript("elimtrace").text;
     for (const auto encoding : {own_data_tests::Notepad::utf8_with_mark, own_data_tests::Notepad::unicode,
                                 own_data_tests::Notepad::unicode_big_endian, own_data_tests::Notepad::ansi}) {

@@ -95,7 +95,8 @@ Trace read_trace(const std::string& written) {
             t.systems.push_back(next);
             next = {};
         } else if (line == shown(words::solution)) {
-            while (i + 1 < lines.size() && lines[i + 1].find(".:") == 3) t.solution.push_back(words_of(lines[++i]).back());
+            while (i + 1 < lines.size() && lines[i + 1].find(".:") == 3)
+                t.solution.push_back(words_of(lines[++i]).back());
         } else if (!line.empty() && line != "****") {
             t.last_lines.push_back(line);
         }
@@ -221,7 +222,8 @@ std::vector<long double> solved(std::vector<std::vector<long double>> A, std::ve
 std::string six_decimals(long double x) {
     const long long millionths = std::llroundl(x * 1e6L);
     char text[40];
-    std::snprintf(text, sizeof text, "%s%lld.%06lld", millionths < 0 ? "-" : "", std::llabs(millionths) / 1000000, std::llabs(millionths) % 1000000);
+    std::snprintf(text, sizeof text, "%s%lld.%06lld", millionths < 0 ? "-" : "", std::llabs(millionths) / 1000000,
+                  std::llabs(millionths) % 1000000);
     return text;
 }
 
@@ -305,7 +307,8 @@ TEST(ColumnBlocks, NoNumberIsSplitOnATerminal) {
             EXPECT_GT(labels, 0u) << "in blocks";
         } else {
             EXPECT_EQ(labels, 0u) << "whole rows";
-            EXPECT_NE(session.output().find(testing_support::on_terminal(whole.substr(0, whole.find("****", 10)))), std::string::npos);
+            EXPECT_NE(session.output().find(testing_support::on_terminal(whole.substr(0, whole.find("****", 10)))),
+                      std::string::npos);
         }
     }
 }

@@ -18,8 +18,7 @@ namespace {
 
 // The fixed example done right, in fractions: each column's pivot row, then its three rows.
 const std::vector<std::string> right_answers = {
-    "1", "1 1/2 1/2 | 2", "0 5/2 3/2 | 4", "0 3/2 3/2 | 3",
-    "2", "1 0 1/5 | 6/5", "0 1 3/5 | 8/5", "0 0 3/5 | 3/5",
+    "1", "1 1/2 1/2 | 2", "0 5/2 3/2 | 4", "0 3/2 3/2 | 3", "2", "1 0 1/5 | 6/5", "0 1 3/5 | 8/5", "0 0 3/5 | 3/5",
     "3", "1 0 0 | 1",     "0 1 0 | 1",     "0 0 1 | 1",
 };
 
@@ -41,44 +40,77 @@ TEST(Practice, EachAnswerCheckedExplainedAndScored) {
     struct Case {
         const char* what;
         std::string answers;
-        std::vector<std::string> data;  // the system's file's lines; none: the fixed example
+        std::vector<std::string> data;   // the system's file's lines; none: the fixed example
         std::vector<std::string> shown;  // lines the run shows, in order
         std::string score;
     };
     const Case cases[] = {
-        {"every answer right", lines_of(right_answers), {}, {"A(z) 1. oszlop főeleme melyik sorban van? 1", "Jó.", "1. sor: 1 1/2 1/2 | 2", "Jó.",
-          "Az \"Ax=b\" vektoregyenlet teljesül pontosan? OK."}, "Eredmény: 12/12 jó válasz."},
-        {"Windows line ends", lines_of(right_answers, "\r\n"), {}, {"3. sor: 0 0 1 | 1", "Jó."}, "Eredmény: 12/12 jó válasz."},
-        {"a wrong pivot, then the right one", lines_of(answers_with(4, {"3", "2"})), {},
+        {"every answer right",
+         lines_of(right_answers),
+         {},
+         {"A(z) 1. oszlop főeleme melyik sorban van? 1", "Jó.", "1. sor: 1 1/2 1/2 | 2", "Jó.",
+          "Az \"Ax=b\" vektoregyenlet teljesül pontosan? OK."},
+         "Eredmény: 12/12 jó válasz."},
+        {"Windows line ends",
+         lines_of(right_answers, "\r\n"),
+         {},
+         {"3. sor: 0 0 1 | 1", "Jó."},
+         "Eredmény: 12/12 jó válasz."},
+        {"a wrong pivot, then the right one",
+         lines_of(answers_with(4, {"3", "2"})),
+         {},
          {"A(z) 2. oszlop főeleme melyik sorban van? 3",
           "Nem jó: a 2. oszlopban a 2. sor eleme, 5/2, a legnagyobb abszolút értékű, nem a 3. soré, 3/2.",
-          "A(z) 2. oszlop főeleme melyik sorban van? 2", "Jó."}, "Eredmény: 12/12 jó válasz."},
-        {"a wrong number twice", lines_of(answers_with(7, {"0 0 3/5 | 1", "0 0 3/5 | 2"})), {},
+          "A(z) 2. oszlop főeleme melyik sorban van? 2", "Jó."},
+         "Eredmény: 12/12 jó válasz."},
+        {"a wrong number twice",
+         lines_of(answers_with(7, {"0 0 3/5 | 1", "0 0 3/5 | 2"})),
+         {},
          {"Nem jó: a 3. sor jobb oldala 3/5 kell legyen: S3 ← S3 − 3/2 · S2 után.", "3. sor: 0 0 3/5 | 2",
           "Nem jó: a 3. sor jobb oldala 3/5 kell legyen: S3 ← S3 − 3/2 · S2 után.", "A helyes válasz: 0 0 3/5 | 3/5",
-          "S3 ← S3 − 3/2 · S2"}, "Eredmény: 11/12 jó válasz."},
-        {"an empty answer shows the step", lines_of(answers_with(1, {""})), {}, {"1. sor: ", "A helyes válasz: 1 1/2 1/2 | 2", "2. sor: 0 5/2 3/2 | 4"},
+          "S3 ← S3 − 3/2 · S2"},
          "Eredmény: 11/12 jó válasz."},
-        {"a bad answer asked again, not counted", lines_of(answers_with(0, {"első", "1 2", "1"})), {},
+        {"an empty answer shows the step",
+         lines_of(answers_with(1, {""})),
+         {},
+         {"1. sor: ", "A helyes válasz: 1 1/2 1/2 | 2", "2. sor: 0 5/2 3/2 | 4"},
+         "Eredmény: 11/12 jó válasz."},
+        {"a bad answer asked again, not counted",
+         lines_of(answers_with(0, {"első", "1 2", "1"})),
+         {},
          {"A(z) 1. oszlop főeleme melyik sorban van? első", "Nem értem: egy sorszám kell, 1 és 3 között.",
-          "A(z) 1. oszlop főeleme melyik sorban van? 1", "Jó."}, "Eredmény: 12/12 jó válasz."},
-        {"too few numbers asked again", lines_of(answers_with(2, {"0 5/2 3/2", "0 2,5 1,5 | 4"})), {},
+          "A(z) 1. oszlop főeleme melyik sorban van? 1", "Jó."},
+         "Eredmény: 12/12 jó válasz."},
+        {"too few numbers asked again",
+         lines_of(answers_with(2, {"0 5/2 3/2", "0 2,5 1,5 | 4"})),
+         {},
          {"Nem értem: ide 4 szám kell (3 együttható és a jobb oldal), itt 3 van.", "2. sor: 0 2,5 1,5 | 4", "Jó."},
          "Eredmény: 12/12 jó válasz."},
-        {"decimals rounded right, and not", lines_of(answers_with(5, {"1 0 0,2 | 1,2", "0 1 0,6 | 1,7", "0 1 0,60 | 1,60"})), {},
-         {"1. sor: 1 0 0,2 | 1,2", "Jó.", "Nem jó: a 2. sor jobb oldala 8/5 kell legyen: S2 ← 2/5 · S2 után."}, "Eredmény: 12/12 jó válasz."},
-        {"no answers at all: every step shown", "", {}, {"A helyes válasz: az 1. sor.", "A helyes válasz: 0 0 1 | 1"}, "Eredmény: 0/12 jó válasz."},
-        {"a singular system", "1\n2\n1 2 | 3\n0 0 | 0\n", {"1 2 | 3", "2 4 | 6"},
+        {"decimals rounded right, and not",
+         lines_of(answers_with(5, {"1 0 0,2 | 1,2", "0 1 0,6 | 1,7", "0 1 0,60 | 1,60"})),
+         {},
+         {"1. sor: 1 0 0,2 | 1,2", "Jó.", "Nem jó: a 2. sor jobb oldala 8/5 kell legyen: S2 ← 2/5 · S2 után."},
+         "Eredmény: 12/12 jó válasz."},
+        {"no answers at all: every step shown",
+         "",
+         {},
+         {"A helyes válasz: az 1. sor.", "A helyes válasz: 0 0 1 | 1"},
+         "Eredmény: 0/12 jó válasz."},
+        {"a singular system",
+         "1\n2\n1 2 | 3\n0 0 | 0\n",
+         {"1 2 | 3", "2 4 | 6"},
          {"Nem jó: az 1. oszlopban a 2. sor eleme, 2, a legnagyobb abszolút értékű, nem az 1. soré, 1.", "Jó.",
           "A(z) 2. oszlopban a 2. sortól lefelé minden elem 0: nincs főelem.", "Az együtthatómátrix szinguláris.",
-          "A rendszernek végtelen sok megoldása van."}, "Eredmény: 3/3 jó válasz."},
+          "A rendszernek végtelen sok megoldása van."},
+         "Eredmény: 3/3 jó válasz."},
     };
     DataFolder files;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> call = {"--practice", "--fractions"};
         if (!c.data.empty()) call.push_back(files.file("rendszer.txt", lines_of(c.data)));
-        const testing_support::Finished run = run_program(program_paths::elimtrace, files.file("valaszok.txt", c.answers), "", call);
+        const testing_support::Finished run =
+            run_program(program_paths::elimtrace, files.file("valaszok.txt", c.answers), "", call);
         ASSERT_TRUE(testing_support::exited_with(run.status, 0)) << run.err;
         std::size_t at = 0;
         for (const std::string& line : c.shown) {
@@ -106,14 +138,23 @@ TEST(Practice, TheChainsSystemThenItsElimination) {
         std::string score;
     };
     const Case cases[] = {
-        {program_paths::fittrace, chain + "n\n", {},
-         {"6. egyenlet: Az 1. és a 2. parabola meredeksége egyenlő a 3. pontban: x = 2.", "Az eliminációt is te végzed? (i/n) n",
-          "A(z) 1. oszlop legnagyobbja: 4 (3)", checks}, "Eredmény: 9/9 jó válasz."},
-        {program_paths::fittrace, chain + "i\n", {}, {"A(z) 1. oszlop főeleme melyik sorban van? ", "A helyes válasz: a 3. sor.", checks},
+        {program_paths::fittrace,
+         chain + "n\n",
+         {},
+         {"6. egyenlet: Az 1. és a 2. parabola meredeksége egyenlő a 3. pontban: x = 2.",
+          "Az eliminációt is te végzed? (i/n) n", "A(z) 1. oszlop legnagyobbja: 4 (3)", checks},
+         "Eredmény: 9/9 jó válasz."},
+        {program_paths::fittrace,
+         chain + "i\n",
+         {},
+         {"A(z) 1. oszlop főeleme melyik sorban van? ", "A helyes válasz: a 3. sor.", checks},
          "Eredmény: 9/99 jó válasz."},
-        {program_paths::fitsilent, "", {"0 1", "1 4", "2 1", "3 4"},
+        {program_paths::fitsilent,
+         "",
+         {"0 1", "1 4", "2 1", "3 4"},
          {"9. egyenlet: Az 1. parabola meredeksége az 1. pontban és a 3. parabola meredeksége a 4. pontban összesen 0.",
-          "Az együtthatómátrix szinguláris.", "A rendszernek nincs megoldása."}, "Eredmény: 0/9 jó válasz."},
+          "Az együtthatómátrix szinguláris.", "A rendszernek nincs megoldása."},
+         "Eredmény: 0/9 jó válasz."},
     };
     DataFolder files;
     for (const Case& c : cases) {

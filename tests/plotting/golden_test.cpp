@@ -44,7 +44,8 @@ void PrintTo(const Wait& c, std::ostream* out) { *out << c.program << "_wait_" <
 const Wait described[] = {
     {"quadplot", 1, "Sin fv: the sine's 63 points in panel 1"},
     {"quadplot", 2, "Sin fv: the points, and the sine's polyline in panel 2"},
-    {"quadplot", 3, "Sin fv: the points, the polyline, and 63 bars of three columns above and below the axis in panel 3"},
+    {"quadplot", 3,
+     "Sin fv: the points, the polyline, and 63 bars of three columns above and below the axis in panel 3"},
     {"quadplot", 4, "Cos fv: the cosine's points, the first on the plot area's last row below the frame"},
     {"quadplot", 5, "Cos fv: the points and the polyline"},
     {"quadplot", 6, "Cos fv: the points, the polyline and the bars"},
@@ -123,7 +124,8 @@ TEST(Screens, EachWaitAddsOnePanelToAFreshLayout) {
                 for (int x = 0; x < 640; ++x) {
                     const bool in_plot_area = x >= A.BF.X + 2 && x <= A.JA.X - 2 && y >= A.BF.Y + 10 && y <= A.JA.Y + 1;
                     if (!in_plot_area) {
-                        ASSERT_EQ(screens[wait - 1][y * 640 + x], previous[y * 640 + x]) << "at (" << x << ", " << y << ")";
+                        ASSERT_EQ(screens[wait - 1][y * 640 + x], previous[y * 640 + x])
+                            << "at (" << x << ", " << y << ")";
                     }
                 }
             }

@@ -39,7 +39,8 @@ TEST_F(Layout, GlobalsAreTheDrawnFrames) {
     EXPECT_EQ(YMIN, 0);
     EXPECT_EQ(XMAX, graph::headless::width - 1);
     EXPECT_EQ(YMAX, graph::headless::height - 1);
-    for (int x = XMIN; x <= XMAX; ++x) ASSERT_TRUE(pixel(x, YMIN) == white && pixel(x, YMAX) == white) << "column " << x;
+    for (int x = XMIN; x <= XMAX; ++x)
+        ASSERT_TRUE(pixel(x, YMIN) == white && pixel(x, YMAX) == white) << "column " << x;
     for (int y = YMIN; y <= YMAX; ++y) ASSERT_TRUE(pixel(XMIN, y) == white && pixel(XMAX, y) == white) << "row " << y;
     for (int i = 1; i <= 4; ++i) {
         const PanelLayout& p = panels[i - 1];
@@ -80,9 +81,11 @@ TEST_F(Layout, FramesAreWholeInEachProgramsColours) {
         for (int i = 1; i <= 4; ++i) {
             const PanelLayout& p = panels[i - 1];
             const int colour = sketch ? p.quadsketch_colour : p.quadplot_colour;
-            EXPECT_EQ(A[i].SZIN, pixel(p.BF.x, p.BF.y)) << "panel " << i << ": the plot procedures draw in another colour";
+            EXPECT_EQ(A[i].SZIN, pixel(p.BF.x, p.BF.y))
+                << "panel " << i << ": the plot procedures draw in another colour";
             for (int x = p.BF.x; x <= p.JA.x; ++x)
-                ASSERT_TRUE(pixel(x, p.BF.y) == colour && pixel(x, p.JA.y) == colour) << "panel " << i << ", column " << x;
+                ASSERT_TRUE(pixel(x, p.BF.y) == colour && pixel(x, p.JA.y) == colour)
+                    << "panel " << i << ", column " << x;
             for (int y = p.BF.y; y <= p.JA.y; ++y)
                 ASSERT_TRUE(pixel(p.BF.x, y) == colour && pixel(p.JA.x, y) == colour) << "panel " << i << ", row " << y;
         }
@@ -113,7 +116,8 @@ TEST_F(Layout, TitleAndLabelsAreCentredAndNothingElseIsDrawn) {
             for (int i = 0; i < 4 && !explained; ++i) {
                 const PanelLayout& p = panels[i];
                 if (colour != p.quadplot_colour) continue;
-                const bool in_label = y >= p.BF.y + 1 && y <= p.BF.y + 8 && inside_centred_text(x, p.BF.x + 157, p.CIMKE.size());
+                const bool in_label =
+                    y >= p.BF.y + 1 && y <= p.BF.y + 8 && inside_centred_text(x, p.BF.x + 157, p.CIMKE.size());
                 if (in_label) ++label_pixels[i];
                 explained = in_label || on_frame(p, x, y);
             }

@@ -98,11 +98,17 @@ struct Drawing {
 
 void PrintTo(const Drawing& d, std::ostream* out) { *out << d.name; }
 
+// clang-format off: a table of cases, a case a few lines
 const Drawing drawings[] = {
     // Points --------------------------------------------------------------------------------
 
     // 63 distinct pixels, about five columns apart; the first lies on the axis row and covers it.
-    {"SinePoints", points, &SINFV, 0.1, nullptr, {{0, 109}, {307, 100}},
+    {"SinePoints",
+     points,
+     &SINFV,
+     0.1,
+     nullptr,
+     {{0, 109}, {307, 100}},
      [](const TABLAK& A, const TFUGGVENYTABLA&) {
          const auto points = pixels_of(A, yellow);
          EXPECT_EQ(points.size(), 63u);
@@ -111,19 +117,34 @@ const Drawing drawings[] = {
          EXPECT_EQ(std::vector<int>(columns.begin(), columns.begin() + 6), (std::vector<int>{0, 4, 9, 14, 19, 24}));
          EXPECT_EQ(columns.back(), 307);
      }},
-    {"CosinesFirstPointIsOnThePlotAreasLastRow", points, &COSFV, 0.1, nullptr, {{0, 218}},
+    {"CosinesFirstPointIsOnThePlotAreasLastRow",
+     points,
+     &COSFV,
+     0.1,
+     nullptr,
+     {{0, 218}},
      [](const TABLAK& A, const TFUGGVENYTABLA&) {
          EXPECT_EQ(A.JA.Y, plot_origin(A).y + 217);  // one row below the frame's bottom line
      }},
     // 101 samples, 100 points: the last, (100, 10), maps to column 308, right of the plot area.
-    {"SquareRootsLastPointIsClipped", points, &GYOKFV, 1, nullptr, {},
+    {"SquareRootsLastPointIsClipped",
+     points,
+     &GYOKFV,
+     1,
+     nullptr,
+     {},
      [](const TABLAK& A, const TFUGGVENYTABLA&) {
          const auto points = pixels_of(A, yellow);
          EXPECT_EQ(points.size(), 100u);
          EXPECT_EQ(plot_pixel(A, 308, 0), 0);
          EXPECT_LE(columns_of(points).back(), 307);
      }},
-    {"ConstantPointsOnRow139", points, &KONSFV, 1, nullptr, {},
+    {"ConstantPointsOnRow139",
+     points,
+     &KONSFV,
+     1,
+     nullptr,
+     {},
      [](const TABLAK& A, const TFUGGVENYTABLA&) {
          const auto points = pixels_of(A, yellow);
          ASSERT_EQ(points.size(), 151u);
@@ -134,23 +155,45 @@ const Drawing drawings[] = {
      }},
 
     // A gap leaves its point out.
-    {"AGapHasNoPoint", points, nullptr, 0, with_a_gap, {{0, 109}, {77, 109}, {231, 109}},
-     [](const TABLAK& A, const TFUGGVENYTABLA&) { EXPECT_EQ(columns_of(pixels_of(A, yellow)), (std::vector<int>{0, 77, 231})); }},
+    {"AGapHasNoPoint",
+     points,
+     nullptr,
+     0,
+     with_a_gap,
+     {{0, 109}, {77, 109}, {231, 109}},
+     [](const TABLAK& A, const TFUGGVENYTABLA&) {
+         EXPECT_EQ(columns_of(pixels_of(A, yellow)), (std::vector<int>{0, 77, 231}));
+     }},
 
     // Segments ------------------------------------------------------------------------------
 
     // From (0, 109) through (4, 119) to (307, 100), with no gap: every column has a pixel.
-    {"SinePolyline", segments, &SINFV, 0.1, nullptr, {{0, 109}, {4, 119}, {307, 100}},
+    {"SinePolyline",
+     segments,
+     &SINFV,
+     0.1,
+     nullptr,
+     {{0, 109}, {4, 119}, {307, 100}},
      [](const TABLAK& A, const TFUGGVENYTABLA&) { EXPECT_EQ(columns_of(pixels_of(A, green)), range(0, 307)); }},
     {"CosinesPolylineStartsOnThePlotAreasLastRow", segments, &COSFV, 0.1, nullptr, {{0, 218}}, nullptr},
     // The last segment runs from (304, 2) towards (308, 0) and is cut at column 307.
-    {"SquareRootsLastSegmentIsCut", segments, &GYOKFV, 1, nullptr, {{304, 2}},
+    {"SquareRootsLastSegmentIsCut",
+     segments,
+     &GYOKFV,
+     1,
+     nullptr,
+     {{304, 2}},
      [](const TABLAK& A, const TFUGGVENYTABLA&) {
          EXPECT_EQ(columns_of(pixels_of(A, green)), range(0, 307));
          EXPECT_FALSE(rows_in_column(A, 307, green).empty());
      }},
     // 150 segments on one row make one line from column 0 to 306.
-    {"ConstantPolylineIsOneLine", segments, &KONSFV, 1, nullptr, {},
+    {"ConstantPolylineIsOneLine",
+     segments,
+     &KONSFV,
+     1,
+     nullptr,
+     {},
      [](const TABLAK& A, const TFUGGVENYTABLA&) {
          std::vector<Point> line;
          for (int x = 0; x <= 306; ++x) line.push_back({x, 139});
@@ -158,7 +201,14 @@ const Drawing drawings[] = {
      }},
     // Two samples, one segment: (0, 0.5) and (1, 0.5) in the range 0..1 give row 109 from column 0
     // to 308, cut at 307.
-    {"TwoSamplesGiveOneSegment", segments, nullptr, 0, [] { return table({{0, 5}, {10, 5}}, 0, 1); }, {},
+    {"TwoSamplesGiveOneSegment",
+     segments,
+     nullptr,
+     0,
+     [] {
+         return table({{0, 5}, {10, 5}}, 0, 1);
+     },
+     {},
      [](const TABLAK& A, const TFUGGVENYTABLA&) {
          std::vector<Point> line;
          for (int x = 0; x <= 307; ++x) line.push_back({x, 109});
@@ -166,19 +216,28 @@ const Drawing drawings[] = {
      }},
 
     // A gap breaks the polyline: no segment to it or from it, and the next sample starts anew.
-    {"AGapBreaksThePolyline", segments, nullptr, 0, with_a_gap, {{77, 109}, {231, 109}},
+    {"AGapBreaksThePolyline",
+     segments,
+     nullptr,
+     0,
+     with_a_gap,
+     {{77, 109}, {231, 109}},
      [](const TABLAK& A, const TFUGGVENYTABLA&) {
          std::vector<int> columns = range(0, 77);
          for (const int x : range(231, 307)) columns.push_back(x);
          EXPECT_EQ(columns_of(pixels_of(A, green)), columns);
      }},
-    {"APolylineStartsAtTheFirstSampleWithAValue", segments, nullptr, 0,
+    {"APolylineStartsAtTheFirstSampleWithAValue",
+     segments,
+     nullptr,
+     0,
      [] {
          TFUGGVENYTABLA T = table({{0, 5}, {10, 5}, {20, 5}}, 0, 1);
          T.Y[1] = std::numeric_limits<Real>::quiet_NaN();
          return T;
      },
-     {{154, 109}}, [](const TABLAK& A, const TFUGGVENYTABLA&) { EXPECT_EQ(columns_of(pixels_of(A, green)), range(154, 307)); }},
+     {{154, 109}},
+     [](const TABLAK& A, const TFUGGVENYTABLA&) { EXPECT_EQ(columns_of(pixels_of(A, green)), range(154, 307)); }},
 
     // Bars ----------------------------------------------------------------------------------
 
@@ -186,7 +245,12 @@ const Drawing drawings[] = {
     // ones start on row 110, the axis row 109 between them stays white. The first sample, about
     // −1.2·10⁻¹⁶ at column 0, gives a bar of rows 109 and 110 from column −1 (clipped) to 1; the
     // last, at column 307, loses its right column 308.
-    {"SineBars", bars, &SINFV, 0.1, nullptr, {},
+    {"SineBars",
+     bars,
+     &SINFV,
+     0.1,
+     nullptr,
+     {},
      [](const TABLAK& A, const TFUGGVENYTABLA&) {
          const auto above = runs_on_row(A, 108, light_cyan);
          const auto below = runs_on_row(A, 110, light_cyan);
@@ -195,15 +259,22 @@ const Drawing drawings[] = {
          ASSERT_FALSE(above.empty());
          EXPECT_EQ(below.front(), (Point{0, 1}));
          EXPECT_EQ(above.back(), (Point{306, 307}));
-         for (std::size_t i = 0; i + 1 < above.size(); ++i) EXPECT_EQ(above[i].y - above[i].x, 2) << "bar at " << above[i].x;
-         for (std::size_t i = 1; i < below.size(); ++i) EXPECT_EQ(below[i].y - below[i].x, 2) << "bar at " << below[i].x;
+         for (std::size_t i = 0; i + 1 < above.size(); ++i)
+             EXPECT_EQ(above[i].y - above[i].x, 2) << "bar at " << above[i].x;
+         for (std::size_t i = 1; i < below.size(); ++i)
+             EXPECT_EQ(below[i].y - below[i].x, 2) << "bar at " << below[i].x;
          EXPECT_EQ(runs_on_row(A, 109, light_cyan), (std::vector<Point>{{0, 1}}));
          EXPECT_EQ(plot_pixel(A, -1, 109), 0);
          for (int x = 2; x <= 307; ++x) EXPECT_EQ(plot_pixel(A, x, 109), 15) << "column " << x;
      }},
     // DX = 1: one-column bars down to row 217 above the axis on row 218. The first sample, (0, 0),
     // gives a bar of rows 217 and 218 in column 0; the last, at column 308, is not drawn at all.
-    {"SquareRootBars", bars, &GYOKFV, 1, nullptr, {},
+    {"SquareRootBars",
+     bars,
+     &GYOKFV,
+     1,
+     nullptr,
+     {},
      [](const TABLAK& A, const TFUGGVENYTABLA&) {
          const auto bars = runs_on_row(A, 217, light_cyan);
          EXPECT_EQ(bars.size(), 100u);
@@ -214,7 +285,12 @@ const Drawing drawings[] = {
          EXPECT_TRUE(rows_in_column(A, 308, light_cyan).empty());
      }},
     // DX = 1: 151 one-column bars from row 139 down to row 197, on the columns of the points.
-    {"ConstantBars", bars, &KONSFV, 1, nullptr, {},
+    {"ConstantBars",
+     bars,
+     &KONSFV,
+     1,
+     nullptr,
+     {},
      [](const TABLAK& A, const TFUGGVENYTABLA& T) {
          KIRAJZOLP(plotting::A[1], T);
          const auto columns = columns_of(pixels_of(A, light_cyan));
@@ -224,7 +300,10 @@ const Drawing drawings[] = {
     // Four samples: DX = trunc(311 / 4 / 2) = 38, bars of 75 columns. Ordinates that scale to less
     // than a pixel give bars of two rows: the axis row 109 and its neighbour on the sample's side,
     // 0 counting as positive.
-    {"BarsOfOrdinatesThatScaleToZero", bars, nullptr, 0,
+    {"BarsOfOrdinatesThatScaleToZero",
+     bars,
+     nullptr,
+     0,
      [] {
          TFUGGVENYTABLA tiny = table({{0, 0}, {10, 0}, {20, 0}, {30, 10}}, -1, 1);
          tiny.Y[2] = 1e-9;
@@ -236,11 +315,14 @@ const Drawing drawings[] = {
          EXPECT_EQ(rows_in_column(A, 0, light_cyan), (std::vector<int>{108, 109}));    // 0
          EXPECT_EQ(rows_in_column(A, 102, light_cyan), (std::vector<int>{108, 109}));  // 10⁻⁹, column 308/3
          EXPECT_EQ(rows_in_column(A, 205, light_cyan), (std::vector<int>{109, 110}));  // −10⁻⁹
-         EXPECT_EQ(runs_on_row(A, 108, light_cyan)[1], (Point{65, 139}));           // 2·38 − 1 columns
+         EXPECT_EQ(runs_on_row(A, 108, light_cyan)[1], (Point{65, 139}));              // 2·38 − 1 columns
      }},
     // 200 samples, more than half the panel width: DX = 0 gives bars of three columns, the
     // same as DX = 2. Here one tall bar stands above a row of flat ones.
-    {"ManySamplesGiveBarsOfThreeColumns", bars, nullptr, 0,
+    {"ManySamplesGiveBarsOfThreeColumns",
+     bars,
+     nullptr,
+     0,
      [] {
          TFUGGVENYTABLA T;
          T.N = 200;
@@ -260,12 +342,18 @@ const Drawing drawings[] = {
      }},
     // DX = trunc(311 / 5 / 2) = 31: bars of 61 columns from row 109 down to 217, above the axis
     // on row 218, but none where the gap is.
-    {"AGapHasNoBar", bars, nullptr, 0, with_a_gap, {{77, 150}, {231, 150}},
+    {"AGapHasNoBar",
+     bars,
+     nullptr,
+     0,
+     with_a_gap,
+     {{77, 150}, {231, 150}},
      [](const TABLAK& A, const TFUGGVENYTABLA&) {
          EXPECT_EQ(runs_on_row(A, 150, light_cyan), (std::vector<Point>{{0, 30}, {47, 107}, {201, 261}, {278, 307}}));
          EXPECT_TRUE(rows_in_column(A, 154, light_cyan).empty());
      }},
 };
+// clang-format on
 
 class Style : public OnScreen, public testing::WithParamInterface<Drawing> {};
 

@@ -35,8 +35,9 @@ const std::string elimtrace = program_paths::elimtrace;
 const std::string probe = program_paths::console_probe;
 const std::string cleared(terminal_codes::home_and_clear);
 
-const char* const regenerate = "if the change was meant, build/tests/programs/make_transcripts writes the new "
-                               "transcripts into tests/expected/: read their difference and commit them with it";
+const char* const regenerate =
+    "if the change was meant, build/tests/programs/make_transcripts writes the new "
+    "transcripts into tests/expected/: read their difference and commit them with it";
 
 // What each transcript shows, read against the procedure when it was made.
 //   elimtrace: the 3 × 3 system, each column's pivot already on the diagonal (no exchange), the
@@ -83,7 +84,9 @@ int presses_until_end(PtySession& session, const std::vector<std::string>& keys 
 testing::AssertionResult shows(PtySession& session, const std::string& text) {
     for (int i = 0; i < 200 && session.output().size() < text.size(); ++i) usleep(5000);
     if (session.output() == text) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "the terminal shows\n" << session.output() << "\nwhere it should show\n" << text;
+    return testing::AssertionFailure() << "the terminal shows\n"
+                                       << session.output() << "\nwhere it should show\n"
+                                       << text;
 }
 
 TEST_P(ConsoleTranscript, OnATerminalEachWaitShowsWhatWasWrittenBeforeItAndTheEndGivesTheTerminalBack) {
@@ -103,7 +106,8 @@ TEST_P(ConsoleTranscript, OnATerminalEachWaitShowsWhatWasWrittenBeforeItAndTheEn
     EXPECT_TRUE(testing_support::same_settings(session.settings(), before));
 }
 
-INSTANTIATE_TEST_SUITE_P(Console, ConsoleTranscript, testing::ValuesIn(testing_support::console_programs), program_name);
+INSTANTIATE_TEST_SUITE_P(Console, ConsoleTranscript, testing::ValuesIn(testing_support::console_programs),
+                         program_name);
 
 // The lines of a run's text as the screen shows them.
 std::vector<std::string> screen_lines(const std::string& text) {
@@ -122,20 +126,20 @@ std::vector<std::string> screen_lines(const std::string& text) {
 testing::AssertionResult readme_example_is(const std::string& heading, const std::vector<std::string>& shown) {
     std::ifstream readme(std::string(program_paths::source_dir) + "/README.md");
     std::string line;
-    while (std::getline(readme, line) && line != heading) {
-    }
-    while (std::getline(readme, line) && line != "```") {
-    }
+    while (std::getline(readme, line) && line != heading) {}
+    while (std::getline(readme, line) && line != "```") {}
     std::vector<std::vector<std::string>> stretches(1);
     while (std::getline(readme, line) && line != "```") {
         if (line == "…") stretches.emplace_back();
         else stretches.back().push_back(line);
     }
-    if (stretches.front().empty()) return testing::AssertionFailure() << "README.md has no example under \"" << heading << "\"";
+    if (stretches.front().empty())
+        return testing::AssertionFailure() << "README.md has no example under \"" << heading << "\"";
     auto from = shown.begin();
     for (const auto& stretch : stretches) {
         const auto found = std::search(from, shown.end(), stretch.begin(), stretch.end());
-        if (found == shown.end()) return testing::AssertionFailure() << "the example from \"" << stretch.front() << "\" on is not the run's";
+        if (found == shown.end())
+            return testing::AssertionFailure() << "the example from \"" << stretch.front() << "\" on is not the run's";
         from = found + std::ptrdiff_t(stretch.size());
     }
     return testing::AssertionSuccess();
@@ -148,9 +152,11 @@ TEST(Readme, ItsExamplesAreTheProgramsRuns) {
     ASSERT_TRUE(testing_support::exited_with(fractions.status, 0)) << fractions.err;
     EXPECT_TRUE(readme_example_is("## As on paper / mint a papíron", screen_lines(fractions.out)));
     const std::string answers = testing::TempDir() + "readme-answers.txt";
-    std::ofstream(answers) << "1\n1 1/2 1/2 | 2\n0 5/2 3/2 | 4\n0 3/2 3/2 | 3\n3\n2\n1 0 0,2 | 1,2\n0 1 3/5 | 8/5\n0 0 3/5 | 3/5\n"
-                              "3\n1 0 0 | 1\n0 1 0 | 1\n0 0 1 | 1\n";
-    const testing_support::Finished practice = testing_support::run_program(program_paths::elimtrace, answers, "", {"--practice", "--fractions"});
+    std::ofstream(answers)
+        << "1\n1 1/2 1/2 | 2\n0 5/2 3/2 | 4\n0 3/2 3/2 | 3\n3\n2\n1 0 0,2 | 1,2\n0 1 3/5 | 8/5\n0 0 3/5 | 3/5\n"
+           "3\n1 0 0 | 1\n0 1 0 | 1\n0 0 1 | 1\n";
+    const testing_support::Finished practice =
+        testing_support::run_program(program_paths::elimtrace, answers, "", {"--practice", "--fractions"});
     std::remove(answers.c_str());
     ASSERT_TRUE(testing_support::exited_with(practice.status, 0)) << practice.err;
     EXPECT_TRUE(readme_example_is("## Your turn / gyakorlás", screen_lines(practice.out)));
@@ -164,7 +170,8 @@ TEST(Readme, ItsTableListsEveryProgram) {
     const std::size_t start = text.find("\n", text.find("<!-- programs: ")) + 1;
     const std::size_t end = text.find("<!-- end of programs -->");
     ASSERT_LT(start, end) << "README.md has no table of the programs between its markers";
-    const testing_support::Finished table = testing_support::run_program(std::string(program_paths::source_dir) + "/scripts/programs-table");
+    const testing_support::Finished table =
+        testing_support::run_program(std::string(program_paths::source_dir) + "/scripts/programs-table");
     ASSERT_TRUE(testing_support::exited_with(table.status, 0)) << table.err;
     EXPECT_EQ(text.substr(start, end - start), table.out) << "scripts/update-expected writes it anew";
 }
@@ -172,8 +179,8 @@ TEST(Readme, ItsTableListsEveryProgram) {
 TEST(ConsoleKeys, AKeyThatSendsSeveralBytesEndsOneWait) {
     // Up arrow, F5, é in UTF-8, Esc alone, Alt-x, F1 as an SS3 key, F1 on the Linux console,
     // € (not in code page 437), a lone continuation byte, é cut short.
-    const std::vector<std::string> keys = {"\x1b[A", "\x1b[15~", "\xc3\xa9", "\x1b",     "\x1bx",
-                                           "\x1bOP",  "\x1b[[A",   "\xe2\x82\xac", "\xa9", "\xc3"};
+    const std::vector<std::string> keys = {"\x1b[A", "\x1b[15~", "\xc3\xa9",     "\x1b", "\x1bx",
+                                           "\x1bOP", "\x1b[[A",  "\xe2\x82\xac", "\xa9", "\xc3"};
     PtySession session(probe, {"keys", "10"});
     EXPECT_EQ(presses_until_end(session, keys), 10);
     EXPECT_EQ(session.wait_for_exit(), 0);
@@ -210,7 +217,8 @@ TEST(ConsoleInterruptions, EndingSignalsGiveTheTerminalBackAndEndTheProgramByTha
         const char* how;
         std::string keys;  // typed at the second wait, or empty: the signal is sent
         int signal;
-    } cases[] = {{"Ctrl-C", "\x03", SIGINT}, {"Ctrl-\\", "\x1c", SIGQUIT}, {"kill", "", SIGTERM}, {"hang-up", "", SIGHUP}};
+    } cases[] = {
+        {"Ctrl-C", "\x03", SIGINT}, {"Ctrl-\\", "\x1c", SIGQUIT}, {"kill", "", SIGTERM}, {"hang-up", "", SIGHUP}};
     for (const auto& c : cases) {
         PtySession session(elimtrace);
         const auto before = session.initial_settings();

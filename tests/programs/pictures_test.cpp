@@ -34,7 +34,8 @@ namespace {
 // What the folder holds, by name.
 std::set<std::string> names_in(const std::string& folder) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
     return names;
 }
 
@@ -126,7 +127,8 @@ TEST_P(Pictures, AreTheSameBytesEveryTimeAndReplaceOnlyWholeFiles) {
     EXPECT_EQ(bytes_of(second.path() + "/notes.txt"), "mine");
 }
 
-INSTANTIATE_TEST_SUITE_P(Plotting, Pictures, testing::ValuesIn(testing_support::plotting_programs), testing_support::program_name);
+INSTANTIATE_TEST_SUITE_P(Plotting, Pictures, testing::ValuesIn(testing_support::plotting_programs),
+                         testing_support::program_name);
 
 // The user's two functions give two pictures, in the file's order, each the screen the headless
 // twin draws at that stage's last wait.
@@ -194,7 +196,8 @@ TEST(BadPicturesCall, EndsWithStatusTwoAndWritesNothing) {
         const std::string file = folder.file("adat.txt", "nem függvény\n");
         auto placed = [&](std::string text) {
             for (const auto& [mark, path] : {std::pair{"FOLDER", folder.path()}, std::pair{"FILE", file}})
-                for (std::size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, std::string(mark).size(), path);
+                for (std::size_t at; (at = text.find(mark)) != std::string::npos;)
+                    text.replace(at, std::string(mark).size(), path);
             return text;
         };
         std::vector<std::string> arguments;
@@ -205,7 +208,8 @@ TEST(BadPicturesCall, EndsWithStatusTwoAndWritesNothing) {
         EXPECT_EQ(done.out, "");
         EXPECT_NE(done.err.find(placed(call.err)), std::string::npos) << done.err;
         const auto lines = std::count(done.err.begin(), done.err.end(), '\n');
-        EXPECT_EQ(lines, call.points_to_help ? 2 : 1) << "the message, and the line that points to --help: " << done.err;
+        EXPECT_EQ(lines, call.points_to_help ? 2 : 1)
+            << "the message, and the line that points to --help: " << done.err;
         EXPECT_EQ(done.err.find("--help”") != std::string::npos, call.points_to_help) << done.err;
         EXPECT_EQ(names_in(folder.path()), std::set<std::string>{"adat.txt"}) << "nothing written";
     }

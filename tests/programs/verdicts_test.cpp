@@ -22,7 +22,9 @@ const std::string ok = shown(linsys::words::holds), not_ok = shown(linsys::words
 
 // The answer of a check that failed at row r, or at parabola j and point k.
 std::string failed_row(int r) { return not_ok + std::to_string(r) + "."; }
-std::string missed(int j, int k) { return not_ok + std::to_string(j) + shown(failed_parabola) + std::to_string(k) + shown(failed_point); }
+std::string missed(int j, int k) {
+    return not_ok + std::to_string(j) + shown(failed_parabola) + std::to_string(k) + shown(failed_point);
+}
 
 // A check's question as a program asks it: the last line of a whole run whose check held, without
 // its answer. The residual check ends elimtrace's run, the pass-through check fittrace's.
@@ -48,11 +50,8 @@ TEST(Verdicts, PassThroughLineNamesTheParabolaAndThePointMissed) {
     const struct {
         int code, parabolas;
         std::string verdict;
-    } cases[] = {{45, 3, ok},
-                 {55, 4, ok},
-                 {23, 3, missed(2, 3)},
-                 {44, 4, missed(4, 4)},
-                 {45, 4, missed(4, 5)},  // past fittrace's last parabola, not fitsilent's
+    } cases[] = {{45, 3, ok},           {55, 4, ok},           {23, 3, missed(2, 3)},
+                 {44, 4, missed(4, 4)}, {45, 4, missed(4, 5)},  // past fittrace's last parabola, not fitsilent's
                  {11, 3, missed(1, 1)}};
     const std::string question = question_ending("fittrace");
     for (const auto& c : cases)

@@ -46,7 +46,8 @@ inline Transcript transcript_of(std::string_view file, const std::string& path) 
         if (found == std::string_view::npos) return t;
         const std::string expected_marker = std::string(marker) + std::to_string(t.waits.size() + 1) + "\n";
         if (file.substr(found, expected_marker.size()) != expected_marker)
-            throw std::runtime_error(path + ": the marker of wait " + std::to_string(t.waits.size() + 1) + " is not where a wait's marker is due");
+            throw std::runtime_error(path + ": the marker of wait " + std::to_string(t.waits.size() + 1) +
+                                     " is not where a wait's marker is due");
         t.waits.push_back(t.text.size());
         at = found + expected_marker.size();
     }

@@ -85,8 +85,7 @@ bool sleeps_in_call(pid_t pid, const char* number, const char* descriptor, long 
     const std::string proc = "/proc/" + std::to_string(pid);
     std::ifstream stat(proc + "/stat");
     std::string field;
-    for (int i = 0; i < 3 && stat >> field; ++i) {
-    }
+    for (int i = 0; i < 3 && stat >> field; ++i) {}
     std::ifstream syscall(proc + "/syscall");
     std::string call, first_argument;
     syscall >> call >> first_argument;
@@ -138,7 +137,8 @@ Finished run_program(const std::string& program, const std::string& input_path, 
     Streams streams{kClose, out[1], err[1]};
     if (input_path != closed_input) streams.in = open(input_path.c_str(), O_RDONLY | O_CLOEXEC);
     if (output_path == closed_pipe) streams.out = closed[1];
-    else if (!output_path.empty()) streams.out = open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    else if (!output_path.empty())
+        streams.out = open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     const pid_t pid = start_program(argv, streams);

@@ -64,8 +64,9 @@ public:
     Child& operator=(const Child&) = delete;
 
     pid_t pid() const { return pid_; }
-    std::string line(milliseconds limit = milliseconds(5000));  // the next line of its output, "" when none came in time
-    int status(milliseconds limit = milliseconds(5000));        // its wait status once ended, or -1 when still running
+    std::string line(
+        milliseconds limit = milliseconds(5000));         // the next line of its output, "" when none came in time
+    int status(milliseconds limit = milliseconds(5000));  // its wait status once ended, or -1 when still running
 
 private:
     pid_t pid_ = -1;

@@ -16,7 +16,8 @@ using testing_support::Picture;
 // Runs the program with these settings on the headless twin, on its own functions or on the
 // user's (own); at the start of each wait (numbered from 1) look sees the picture through
 // graph::headless.
-void run_headless(const plotting::Settings& settings, void (*look)(int wait), const plotting::UserStages* own = nullptr);
+void run_headless(const plotting::Settings& settings, void (*look)(int wait),
+                  const plotting::UserStages* own = nullptr);
 
 // The picture at the start of each wait, in order, of the graphics program of this name: drawn
 // once and kept.
@@ -37,10 +38,8 @@ struct DocsPicture {
     int wait;
 };
 inline constexpr DocsPicture docs_pictures[] = {
-    {"docs/quadplot-1.png", "quadplot", 3},
-    {"docs/quadplot-2.png", "quadplot", 6},
-    {"docs/quadplot-3.png", "quadplot", 9},
-    {"docs/quadplot-4.png", "quadplot", 12},
+    {"docs/quadplot-1.png", "quadplot", 3},   {"docs/quadplot-2.png", "quadplot", 6},
+    {"docs/quadplot-3.png", "quadplot", 9},   {"docs/quadplot-4.png", "quadplot", 12},
     {"docs/quadsketch.png", "quadsketch", 3},
 };
 

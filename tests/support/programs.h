@@ -42,7 +42,6 @@ constexpr auto programs_of_kind() {
 inline constexpr auto console_programs = programs_of_kind<program_paths::Kind::console>();
 inline constexpr auto plotting_programs = programs_of_kind<program_paths::Kind::graphics>();
 
-
 inline std::string program_name(const testing::TestParamInfo<Program>& info) { return info.param.name; }
 
 // How a run ended, from its raw wait status: "status N", "killed by signal N", or "still running"

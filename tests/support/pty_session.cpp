@@ -42,8 +42,7 @@ std::vector<std::string> command(const std::string& program, const std::vector<s
     setpgid(job, job);
     if (::write(report_pid, &job, sizeof job) != sizeof job) _exit(126);
     int status;
-    while (waitpid(job, &status, 0) != job) {
-    }
+    while (waitpid(job, &status, 0) != job) {}
     if (WIFSIGNALED(status)) {
         signal(WTERMSIG(status), SIG_DFL);
         kill(getpid(), WTERMSIG(status));
@@ -53,7 +52,8 @@ std::vector<std::string> command(const std::string& program, const std::vector<s
 
 }  // namespace
 
-PtySession::PtySession(const std::string& program, const std::vector<std::string>& arguments, Start start, int columns) {
+PtySession::PtySession(const std::string& program, const std::vector<std::string>& arguments, Start start,
+                       int columns) {
     struct winsize size {};
     size.ws_row = columns > 0 ? 24 : 0;
     size.ws_col = static_cast<unsigned short>(columns);
@@ -138,8 +138,7 @@ bool PtySession::running() {
 char PtySession::state() const {
     std::ifstream stat("/proc/" + std::to_string(program_) + "/stat");
     std::string field;
-    for (int i = 0; i < 3 && stat >> field; ++i) {
-    }
+    for (int i = 0; i < 3 && stat >> field; ++i) {}
     return field.empty() ? '?' : field[0];
 }
 

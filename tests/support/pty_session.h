@@ -35,19 +35,19 @@ public:
     int wait_for_exit(std::chrono::milliseconds limit = std::chrono::seconds(5));
     bool running();
     pid_t pid() const { return program_; }  // the program's process
-    char state() const;                      // as /proc shows it: S sleeping, T stopped, …
+    char state() const;                     // as /proc shows it: S sleeping, T stopped, …
 
-    const std::string& output();      // everything shown so far
-    struct termios settings() const;  // the terminal's settings now
+    const std::string& output();                                         // everything shown so far
+    struct termios settings() const;                                     // the terminal's settings now
     const struct termios& initial_settings() const { return initial_; }  // as the program found them
-    void close_master();              // the terminal window goes away
+    void close_master();                                                 // the terminal window goes away
 
 private:
     void drain(int timeout_millis);
     bool wait_for_call(const char* number, const char* descriptor, bool read_output, std::chrono::milliseconds limit,
                        long after_reads);
 
-    pid_t pid_ = -1;      // the child the test waits for: the program, or its session leader
+    pid_t pid_ = -1;  // the child the test waits for: the program, or its session leader
     pid_t program_ = -1;
     int master_ = -1;
     int slave_ = -1;

@@ -5,7 +5,9 @@
 
 namespace graph_test {
 
-double ms_since(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+double ms_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 std::string xdotool(const std::vector<std::string>& arguments) {
     return testing_support::run_program("/usr/bin/xdotool", "/dev/null", "", arguments, 10).out;
@@ -44,7 +46,8 @@ void RealWindow::disconnect() {
     x_ = nullptr;
 }
 
-double RealWindow::wait_for(XWindow window, const Picture& picture, Clock::time_point start, std::string* why, int x, int y) {
+double RealWindow::wait_for(XWindow window, const Picture& picture, Clock::time_point start, std::string* why, int x,
+                            int y) {
     const auto deadline = Clock::now() + milliseconds(5000);
     while (!client_->shows_pixel(window, picture, x, y) && Clock::now() < deadline) continue;
     const double arrived = ms_since(start);

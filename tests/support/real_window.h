@@ -54,7 +54,8 @@ protected:
 
     // Waits until the window shows the picture; the milliseconds from start until its pixel
     // (x, y) appeared, or -1 when the whole picture did not appear in time (why says how not).
-    double wait_for(XWindow window, const Picture& picture, Clock::time_point start, std::string* why, int x = 0, int y = 0);
+    double wait_for(XWindow window, const Picture& picture, Clock::time_point start, std::string* why, int x = 0,
+                    int y = 0);
 
     // Waits up to limit for done to hold; whether it does.
     template <class Condition>

@@ -40,8 +40,10 @@ Stop run_in_child(Body body, milliseconds limit = milliseconds(10000)) {
 // "Runtime error <code> at $<hexadecimal address>: <explanation>".
 inline testing::AssertionResult StoppedWith(const Stop& stop, int code) {
     const std::regex report("(^|\n)Runtime error " + std::to_string(code) + " at \\$[0-9A-F]+: [^\n]+\n$");
-    if (stop.exit_code != code) return testing::AssertionFailure() << "exit code " << stop.exit_code << ", output: " << stop.out;
-    if (!std::regex_search(stop.out, report)) return testing::AssertionFailure() << "no report for " << code << " in: " << stop.out;
+    if (stop.exit_code != code)
+        return testing::AssertionFailure() << "exit code " << stop.exit_code << ", output: " << stop.out;
+    if (!std::regex_search(stop.out, report))
+        return testing::AssertionFailure() << "no report for " << code << " in: " << stop.out;
     return testing::AssertionSuccess();
 }
 

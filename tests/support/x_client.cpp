@@ -90,8 +90,8 @@ struct Image {
 Image read(Display* x, XShmSegmentInfo& shm, Window window, const Placement& p, int left, int top, int width,
            int height) {
     Image image;
-    image.image = XShmCreateImage(x, p.visual, unsigned(p.depth), ZPixmap, shm.shmaddr, &shm, unsigned(width),
-                                  unsigned(height));
+    image.image =
+        XShmCreateImage(x, p.visual, unsigned(p.depth), ZPixmap, shm.shmaddr, &shm, unsigned(width), unsigned(height));
     if (image.image && !XShmGetImage(x, window, image.image, left, top, AllPlanes)) return Image();
     return image;
 }
@@ -107,7 +107,8 @@ void send_message(Display* x, Window window, const char* type, long first, bool 
     event.xclient.data.l[0] = first;
     event.xclient.data.l[1] = CurrentTime;
     const Window to = to_window_manager ? DefaultRootWindow(x) : window;
-    XSendEvent(x, to, False, to_window_manager ? SubstructureRedirectMask | SubstructureNotifyMask : NoEventMask, &event);
+    XSendEvent(x, to, False, to_window_manager ? SubstructureRedirectMask | SubstructureNotifyMask : NoEventMask,
+               &event);
     XFlush(x);
 }
 
@@ -173,14 +174,16 @@ std::string XClient::difference(XWindow window, const Picture& picture) {
     const Image image = read(x_, shared_->info, window, p, 0, 0, p.width, p.height);
     if (!image.image) return "no image";
     const int width = graph::headless::width, height = graph::headless::height;
-    std::vector<int> column(std::size_t(p.width), -1);  // of the picture, at each of the window's; -1: the black around it
+    std::vector<int> column(std::size_t(p.width),
+                            -1);  // of the picture, at each of the window's; -1: the black around it
     for (int x = std::max(0, p.left); x < std::min(p.width, p.left + width * p.scale); ++x)
         column[std::size_t(x)] = (x - p.left) / p.scale;
     for (int y = 0; y < p.height; ++y) {
         const int row = y >= p.top && y < p.top + height * p.scale ? (y - p.top) / p.scale : -1;
         for (int x = 0; x < p.width; ++x) {
             const int c = column[std::size_t(x)];
-            const std::uint32_t expected = row >= 0 && c >= 0 ? graph::headless::rgb(picture[std::size_t(row) * width + std::size_t(c)]) : 0;
+            const std::uint32_t expected =
+                row >= 0 && c >= 0 ? graph::headless::rgb(picture[std::size_t(row) * width + std::size_t(c)]) : 0;
             const std::uint32_t actual = image.rgb_at(x, y);
             if (actual == expected) continue;
             char text[128];
@@ -196,7 +199,8 @@ bool XClient::shows_pixel(XWindow window, const Picture& picture, int x, int y) 
     Placement p;
     if (!placement(x_, window, &p)) return false;
     const Image image = read(x_, shared_->info, window, p, p.left + x * p.scale, p.top + y * p.scale, 1, 1);
-    return image.image && image.rgb_at(0, 0) == graph::headless::rgb(picture[std::size_t(y) * graph::headless::width + std::size_t(x)]);
+    return image.image && image.rgb_at(0, 0) ==
+                              graph::headless::rgb(picture[std::size_t(y) * graph::headless::width + std::size_t(x)]);
 }
 
 std::string XClient::type(const std::vector<std::string>& keys) {

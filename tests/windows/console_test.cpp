@@ -135,7 +135,8 @@ public:
     // console on Windows never does. So a key is typed once the terminal is taken.
     void type(const std::string& keys) {
         const auto deadline = std::chrono::steady_clock::now() + seconds(wine_seconds);
-        while ((session_.settings().c_lflag & ECHO) && session_.running() && std::chrono::steady_clock::now() < deadline)
+        while ((session_.settings().c_lflag & ECHO) && session_.running() &&
+               std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         session_.type(keys);
     }
@@ -144,7 +145,8 @@ public:
 
 private:
     // Wine's drive Z: is the root of the file system.
-    static std::vector<std::string> with_witness(const std::string& program, const std::vector<std::string>& arguments) {
+    static std::vector<std::string> with_witness(const std::string& program,
+                                                 const std::vector<std::string>& arguments) {
         std::vector<std::string> argv{witness_exe, "Z:" + program};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         return argv;
@@ -173,7 +175,8 @@ TEST(WindowsConsoleInATerminal, EachProgramEndsAfterItsPausesWithKeysTypedAheadU
         console.type("%");
         EXPECT_TRUE(console.shows(witness_line("0"))) << program.name << ":\n" << console.screen();
         EXPECT_TRUE(exited_with(console.wait_for_exit(), 0)) << program.name;
-        EXPECT_EQ(console.screen().find_first_of("#%"), std::string::npos) << program.name << ": a typed key was echoed";
+        EXPECT_EQ(console.screen().find_first_of("#%"), std::string::npos)
+            << program.name << ": a typed key was echoed";
     }
 }
 
@@ -182,7 +185,7 @@ TEST(WindowsConsoleInATerminal, EachKeyEndsOneWait) {
     // wait reports, Esc for the keys without one, é as its CP437 code, '?' for €.
     const struct {
         std::string key, reported;
-    } keys[] = {{"\x1b[A", "27"}, {"\x1b[15~", "27"}, {"\xc3\xa9", "130"}, {"\x1b", "27"},
+    } keys[] = {{"\x1b[A", "27"}, {"\x1b[15~", "27"}, {"\xc3\xa9", "130"},   {"\x1b", "27"},
                 {"\x1bx", "27"},  {"\x1bOP", "27"},   {"\xe2\x82\xac", "63"}};
     WineConsole console(probe_exe, {"keys", "7"});
     std::string expected = "ready\n";
@@ -212,8 +215,13 @@ TEST(WindowsConsoleInATerminal, CtrlCAndARunTimeErrorEndTheRunAndGiveTheConsoleB
         std::string key;
         const char* status;  // in hex, as the witness reports it
         std::string shown_after;
-    } cases[] = {{"Ctrl-C", elimtrace_exe, {}, last_line_at_wait(expected::transcript("elimtrace"), 2) + "\n", "\x03",
-                  "C000013A", ""},
+    } cases[] = {{"Ctrl-C",
+                  elimtrace_exe,
+                  {},
+                  last_line_at_wait(expected::transcript("elimtrace"), 2) + "\n",
+                  "\x03",
+                  "C000013A",
+                  ""},
                  {"run-time error", probe_exe, {"range"}, "ready", "x", "C9", "Runtime error 201 at $"}};
     for (const auto& c : cases) {
         WineConsole console(c.program, c.arguments);

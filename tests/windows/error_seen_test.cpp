@@ -44,11 +44,20 @@ TEST_F(ErrorSeen, AConsoleProgramInAConsoleOfItsOwnWaitsForAKeyAfterItsError) {
         std::string shown;  // a part of the error as the console shows it
         const char* status;
     } cases[] = {
-        {program_paths::windows::elimtrace, {files.file("hibás.txt", "1 2x | 3\n")}, files.path() + "/hibás.txt:1:4: „2x” nem szám", "2"},
-        {program_paths::windows::fitsilent, {"--bogus"}, "fitsilent: ismeretlen kapcsoló: „--bogus”\nTovábbi információ:", "2"},
+        {program_paths::windows::elimtrace,
+         {files.file("hibás.txt", "1 2x | 3\n")},
+         files.path() + "/hibás.txt:1:4: „2x” nem szám",
+         "2"},
+        {program_paths::windows::fitsilent,
+         {"--bogus"},
+         "fitsilent: ismeretlen kapcsoló: „--bogus”\nTovábbi információ:",
+         "2"},
         // x² beyond the largest Real, before the first line of the run: a run-time error once the
         // program has taken the console's modes.
-        {program_paths::windows::fittrace, {files.file("pontok.txt", "0 1\n1 2\n2e154 3\n")}, "Runtime error 205 at $", "205"},
+        {program_paths::windows::fittrace,
+         {files.file("pontok.txt", "0 1\n1 2\n2e154 3\n")},
+         "Runtime error 205 at $",
+         "205"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.exe + (" " + c.arguments[0]));
@@ -61,8 +70,9 @@ TEST_F(ErrorSeen, AConsoleProgramInAConsoleOfItsOwnWaitsForAKeyAfterItsError) {
         EXPECT_NE(run.out.find("modes at TEXT: as a new console's\n"), std::string::npos) << run.out;
         EXPECT_NE(run.out.find(std::string("status: ") + c.status + "\n"), std::string::npos) << run.out;
         EXPECT_NE(screen.find(c.shown), std::string::npos) << screen;
-        EXPECT_NE(screen.find("\n" + key_prompt), std::string::npos) << "the prompt on a line of its own after the error:\n"
-                                                                        << screen;
+        EXPECT_NE(screen.find("\n" + key_prompt), std::string::npos)
+            << "the prompt on a line of its own after the error:\n"
+            << screen;
     }
 }
 
@@ -74,7 +84,9 @@ TEST_F(ErrorSeen, AWindowProgramShowsItsErrorInAMessageBoxUntilItIsClosed) {
         std::vector<std::string> arguments;
         std::string line;  // the first line of standard error
     } cases[] = {
-        {"quadplot", program_paths::windows::quadplot, {files.file("fv.txt", "x; 1; 0; 0,1; -1; 1\n")},
+        {"quadplot",
+         program_paths::windows::quadplot,
+         {files.file("fv.txt", "x; 1; 0; 0,1; -1; 1\n")},
          files.path() + "/fv.txt:1:7: üres intervallum"},
         {"quadsketch", program_paths::windows::quadsketch, {"--bogus"}, "quadsketch: ismeretlen kapcsoló: „--bogus”"},
     };

@@ -80,8 +80,10 @@ TEST(WindowsOwnData, TheExampleFilesRunAsTheFixedExample) {
 // the same bytes as the Linux program's, for the elimination and for the chain.
 TEST(WindowsOwnData, APracticeRunsAsOnLinux) {
     DataFolder files;
-    const std::string elimination = files.file("valaszok.txt", "3\r\n1\r\n1 1/2 0,5 | 2\r\nelső\r\n\r\n0 3/2 3/2 | 3\r\n");
-    const std::string chain = files.file("lanc.txt", "0 0 1 0 0 0 0 0 0 | 1\r\n1 1 1 0 0 0 0 0 0 | 5\r\n\r\ni\r\n3\r\n");
+    const std::string elimination =
+        files.file("valaszok.txt", "3\r\n1\r\n1 1/2 0,5 | 2\r\nelső\r\n\r\n0 3/2 3/2 | 3\r\n");
+    const std::string chain =
+        files.file("lanc.txt", "0 0 1 0 0 0 0 0 0 | 1\r\n1 1 1 0 0 0 0 0 0 | 5\r\n\r\ni\r\n3\r\n");
     const struct {
         const char* exe;
         const char* program;
@@ -102,12 +104,15 @@ TEST(WindowsOwnData, APracticeRunsAsOnLinux) {
 // comments: the same run, and the same pictures, as the Linux program's on the UTF-8 file.
 TEST(WindowsOwnData, NotepadsEncodingsRunAsOnLinux) {
     DataFolder files;
-    const std::string system = "# Első egyenlet – hőmérséklet\r\n2 1 1 | 4 # első\r\n1 3 2 | 6\r\n1 2 2 | 5 # űrlap\r\n";
-    const Finished native = run_program(program_paths::elimtrace, "/dev/null", "", {files.file("rendszer.txt", system)});
+    const std::string system =
+        "# Első egyenlet – hőmérséklet\r\n2 1 1 | 4 # első\r\n1 3 2 | 6\r\n1 2 2 | 5 # űrlap\r\n";
+    const Finished native =
+        run_program(program_paths::elimtrace, "/dev/null", "", {files.file("rendszer.txt", system)});
     for (const auto encoding : {own_data_tests::Notepad::utf8_with_mark, own_data_tests::Notepad::unicode,
                                 own_data_tests::Notepad::unicode_big_endian, own_data_tests::Notepad::ansi}) {
         SCOPED_TRACE(int(encoding));
-        const Finished windows = run_exe(program_paths::windows::elimtrace, {files.file("jegyzet.txt", own_data_tests::saved_as(system, encoding))});
+        const Finished windows = run_exe(program_paths::windows::elimtrace,
+                                         {files.file("jegyzet.txt", own_data_tests::saved_as(system, encoding))});
         EXPECT_TRUE(exited_with(windows.status, 0)) << windows.err;
         EXPECT_EQ(windows.out, native.out);
     }
@@ -121,13 +126,21 @@ TEST(WindowsOwnData, BadDataAndWrongCallsEndWithStatus2AndOneLine) {
         std::string err;  // what standard error starts with
     } cases[] = {
         {program_paths::windows::elimtrace, {files.file("üres.txt", "")}, files.path() + "/üres.txt:1:1: üres adat"},
-        {program_paths::windows::elimtrace, {files.file("hibás.txt", "1 2x | 3\n")}, files.path() + "/hibás.txt:1:4: „2x” nem szám"},
-        {program_paths::windows::fittrace, {files.file("bináris.txt", "0 1\n1 \x81\n")}, files.path() + "/bináris.txt:2:3: érvénytelen UTF-8"},
-        {program_paths::windows::fitsilent, {files.path() + "/nincs-ő.txt"}, files.path() + "/nincs-ő.txt: nincs ilyen fájl\n"},
+        {program_paths::windows::elimtrace,
+         {files.file("hibás.txt", "1 2x | 3\n")},
+         files.path() + "/hibás.txt:1:4: „2x” nem szám"},
+        {program_paths::windows::fittrace,
+         {files.file("bináris.txt", "0 1\n1 \x81\n")},
+         files.path() + "/bináris.txt:2:3: érvénytelen UTF-8"},
+        {program_paths::windows::fitsilent,
+         {files.path() + "/nincs-ő.txt"},
+         files.path() + "/nincs-ő.txt: nincs ilyen fájl\n"},
         {program_paths::windows::elimtrace, {files.path()}, files.path() + ": ez egy mappa, nem fájl\n"},
         {program_paths::windows::elimtrace, {"--bogus"}, "elimtrace: ismeretlen kapcsoló: „--bogus”\n"},
         {program_paths::windows::fitsilent, {"a.txt", "b.txt"}, "fitsilent: csak egy adatfájl adható meg"},
-        {program_paths::windows::quadplot, {files.file("fv.txt", "x; 1; 0; 0,1; -1; 1\n")}, files.path() + "/fv.txt:1:7: üres intervallum"},
+        {program_paths::windows::quadplot,
+         {files.file("fv.txt", "x; 1; 0; 0,1; -1; 1\n")},
+         files.path() + "/fv.txt:1:7: üres intervallum"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.exe + (" " + c.arguments[0]));
@@ -141,7 +154,8 @@ TEST(WindowsOwnData, BadDataAndWrongCallsEndWithStatus2AndOneLine) {
 TEST(WindowsOwnData, HelpAndVersionAnswerWithStatus0) {
     const Finished help = run_exe(program_paths::windows::elimtrace, {"--help"});
     EXPECT_TRUE(exited_with(help.status, 0));
-    EXPECT_TRUE(help.out.starts_with("Használat: elimtrace [--fractions | --digits N] [--operations] [FÁJL]\n")) << help.out;
+    EXPECT_TRUE(help.out.starts_with("Használat: elimtrace [--fractions | --digits N] [--operations] [FÁJL]\n"))
+        << help.out;
     EXPECT_EQ(help.out, run_program(program_paths::elimtrace, "/dev/null", "", {"--help"}).out);
     for (const char* asking : {"/?", "-h"}) {  // Windows' own way, and the short option
         const Finished also = run_exe(program_paths::windows::elimtrace, {asking});

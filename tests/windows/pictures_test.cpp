@@ -45,10 +45,11 @@ TEST(WindowsPictures, AreTheLinuxProgramsBytesInAFolderNamedWithAccentedLetters)
     DataFolder data;
     // As Notepad saves them in "ANSI": Hungarian titles and comments, a gap, a constant field.
     const std::string functions = data.file(
-        "függvények-ű.txt", own_data_tests::saved_as("# Hőmérséklet és ívhossz\r\nx^2 - 1; -2; 2; 0,1; -1; 3; Parabola – Hőmérséklet\r\n"
-                                                     "sqrt(x); -1; 4; 0,5; 0; 2 # a negatív x-eknél hézag\r\n"
-                                                     "sin(x)/x; -2*pi; 2*pi; 0,5; -0,5; 1,2; Ívhossz, Óra, Úszó\r\n",
-                                                     own_data_tests::Notepad::ansi));
+        "függvények-ű.txt",
+        own_data_tests::saved_as("# Hőmérséklet és ívhossz\r\nx^2 - 1; -2; 2; 0,1; -1; 3; Parabola – Hőmérséklet\r\n"
+                                 "sqrt(x); -1; 4; 0,5; 0; 2 # a negatív x-eknél hézag\r\n"
+                                 "sin(x)/x; -2*pi; 2*pi; 0,5; -0,5; 1,2; Ívhossz, Óra, Úszó\r\n",
+                                 own_data_tests::Notepad::ansi));
     for (const testing_support::Program& program : testing_support::plotting_programs) {
         for (const std::vector<std::string>& own : {std::vector<std::string>{}, std::vector<std::string>{functions}}) {
             SCOPED_TRACE(std::string(program.name) + (own.empty() ? "" : " " + functions));

@@ -110,7 +110,10 @@ TEST_P(WineWindow, ResizedKeepsTheLargestWholeFactorAndClosedEndsWithStatusZero)
     ASSERT_NE(window, 0u) << why;
     for (const auto& [w, h] : {std::pair{700, 1000}, std::pair{1500, 1000}}) {
         wmctrl({"-r", std::to_string(window), "-e", "0,0,0," + std::to_string(w) + "," + std::to_string(h)});
-        EXPECT_TRUE(until([&] { return client_->size_of(window) == std::pair{w, h}; })) << "not resized to " << w << "x" << h;
+        EXPECT_TRUE(until([&] {
+            return client_->size_of(window) == std::pair{w, h};
+        })) << "not resized to "
+            << w << "x" << h;
         EXPECT_GE(wait_for(window, picture, Clock::now(), &why), 0) << w << "x" << h << ": " << why;
     }
     wmctrl({"-c", std::to_string(window)});

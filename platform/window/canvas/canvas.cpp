@@ -97,13 +97,10 @@ int run_program(void (*main_procedure)()) {
     return 0;
 }
 
-void backend::open_window() {
-    page::open_window(core::width, core::height, keys_json.text());
-}
+void backend::open_window() { page::open_window(core::width, core::height, keys_json.text()); }
 void backend::close_window() { page::close_window(); }
 
 void describe(const Description& drawn) { page::describe(drawn, Utf8(drawn.title).view()); }
-
 
 // The picture as drawn so far is on the canvas before the wait begins.
 char backend::read_key() {

@@ -99,7 +99,8 @@ std::vector<Uint32> row;  // one row of the window in ARGB8888, for a surface of
 // shows errors otherwise too, there), status 1.
 [[noreturn]] void window_failed(const char* what, const std::string& reason) {
     constexpr int standard_error = 2;
-    const std::string line = sdl_system::program_name() + std::string(": a grafikus ablak ") + what + ": " + reason + "\n";
+    const std::string line =
+        sdl_system::program_name() + std::string(": a grafikus ablak ") + what + ": " + reason + "\n";
     host::write_all(standard_error, line);
     host::show_error(line);
     host::stop(1);
@@ -147,7 +148,8 @@ Colours map_colours(const SDL_PixelFormat* format, bool direct) {
     Colours colours;
     for (int c = 0; c <= margin; ++c) {
         const Uint32 rgb = c < margin ? core::rgb(c) : 0;
-        colours.value[c] = direct ? SDL_MapRGB(format, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb)) : 0xFF000000 | rgb;
+        colours.value[c] =
+            direct ? SDL_MapRGB(format, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb)) : 0xFF000000 | rgb;
     }
     return colours;
 }
@@ -302,7 +304,8 @@ bool carry_out(Uint32 request) {
 void serve() {
     SDL_Event event;
     for (;;) {
-        if (!SDL_WaitEvent(&event)) sdl_system::window_lost(std::string("nem jön több esemény (") + SDL_GetError() + ")");
+        if (!SDL_WaitEvent(&event))
+            sdl_system::window_lost(std::string("nem jön több esemény (") + SDL_GetError() + ")");
         switch (event.type) {
             case SDL_QUIT: window_closed();
             case SDL_WINDOWEVENT:
@@ -326,7 +329,7 @@ void sdl_system::window_lost(const std::string& reason) { window_failed("megszű
 
 int run_program(void (*main_procedure)()) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");      // Ctrl-C in the terminal stops the program as usual
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");       // Ctrl-C in the terminal stops the program as usual
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // a program waiting for a key keeps no one awake
     if (const std::string why_not = sdl_system::start_video(); !why_not.empty()) cannot_open(why_not);
     request_base = SDL_RegisterEvents(request_count);
@@ -356,7 +359,6 @@ void backend::close_window() { push(close_request); }
 
 // The window shows the picture only; its words are the page's.
 void describe(const Description&) {}
-
 
 // The picture as drawn so far is presented before the wait begins: on screen if the window can
 // be seen, and otherwise as soon as it is.
