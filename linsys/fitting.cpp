@@ -122,6 +122,7 @@ void run(const Settings& program, int argc, char** argv) {
     command_line::About about = program.about;
     about.practice = practice::option_words;
     const command_line::Data data = command_line::read(about, argc, argv);
+    // cppcheck-suppress constStatement ; an assignment to a variable template, not a comparison
     PONTOK<Real> = program.PONTOK;
     PONTSZAM = 5;
     if (data.given()) {
@@ -129,8 +130,9 @@ void run(const Settings& program, int argc, char** argv) {
             command_line::reject(data, error);
         read_points(data.text, PONTOK<Fraction>, PONTSZAM);  // the numbers as written, exactly
     } else {
-        for (Integer i = 1; i <= PONTSZAM; ++i)
-            PONTOK<Fraction>[i] = {exact_value(PONTOK<Real>[i].X), exact_value(PONTOK<Real>[i].Y)};
+        Points<Fraction>& exact = PONTOK<Fraction>;
+        const TPONTOK& given = PONTOK<Real>;
+        for (Integer i = 1; i <= PONTSZAM; ++i) exact[i] = {exact_value(given[i].X), exact_value(given[i].Y)};
     }
     crt::ClrScr();
     take_paper(data);

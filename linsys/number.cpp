@@ -32,8 +32,9 @@ Fraction decimal_value(std::string_view s) {
         if (after_separator) ++scale;
     }
     if (i < s.size()) {
-        const bool negative = s[++i] == '-';
-        if (s[i] == '-' || s[i] == '+') ++i;
+        ++i;  // past the e
+        const bool negative = i < s.size() && s[i] == '-';
+        if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
         long exponent = 0;
         for (; i < s.size(); ++i) exponent = exponent * 10 + (s[i] - '0');  // bounded: the number fits a Real
         scale += negative ? exponent : -exponent;

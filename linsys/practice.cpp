@@ -110,9 +110,10 @@ Verdict pivot_answer(std::string_view answer, const Matrix<Fraction>& A, Integer
         return {Verdict::unclear, "egy sorszám kell, 1 és " + std::to_string(n) + " között."};
     const Integer p = pivot_row(A, n, k);
     if (row == p) return {Verdict::right, ""};
-    if (row < k)
+    if (row < k) {
         return {Verdict::wrong,
                 "a főelemet " + the(k) + " sortól lefelé keressük: a fölötte levő sorok főeleme már megvan."};
+    }
     const std::string largest = number_text(A[p][k]), chosen = number_text(A[Integer(row)][k]);
     if (magnitude(A[Integer(row)][k]) == magnitude(A[p][k])) {
         return {Verdict::wrong, the(row) + " sor eleme, " + chosen + ", ugyanakkora abszolút értékű, mint " + the(p) +

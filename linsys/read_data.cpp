@@ -105,29 +105,35 @@ Error row_fault(const Row& row, int i, int n) {
     const int count = int(row.numbers.size());
     const std::string before_bar =
         std::to_string(n) + " ismeretlenhez a „|” előtt " + std::to_string(n) + " együttható kell";
-    if (i > n)
+    if (i > n) {
         return datatext::error_at(line, 0,
                                   "túl sok egyenlet: " + system_rule(n) + ", ez a(z) " + std::to_string(i) + ".");
-    if (row.bar > n)
+    }
+    if (row.bar > n) {
         return datatext::error_at(line, row.numbers[n].offset,
                                   "túl sok együttható: " + before_bar + ", itt " + std::to_string(row.bar) + " van");
-    if (row.bar >= 0 && row.bar < n)
+    }
+    if (row.bar >= 0 && row.bar < n) {
         return datatext::error_at(line, row.bar_at,
                                   "kevés együttható: " + before_bar + ", itt csak " + std::to_string(row.bar) + " van");
-    if (count > n + 1)
+    }
+    if (count > n + 1) {
         return datatext::error_at(
             line, row.numbers[n + 1].offset,
             "túl sok szám: " + row_rule(n) + ", ebben a sorban " + std::to_string(count) + " van");
-    if (row.stop && count == n + 1)
+    }
+    if (row.stop && count == n + 1) {
         return datatext::error_at(
             line, row.stop_at,
             "a jobb oldal után már nem állhat semmi: " + row_rule(n) + " (megjegyzés # után írható)");
+    }
     if (row.stop) return row.stop;
     if (count == n && row.bar == n)
         return datatext::error_at(line, line_end(line), "hiányzik a jobb oldal: a „|” után egy szám kell");
-    if (count < n + 1)
+    if (count < n + 1) {
         return datatext::error_at(line, line_end(line),
                                   "kevés szám: " + row_rule(n) + ", ebben a sorban " + std::to_string(count) + " van");
+    }
     return {};
 }
 
@@ -195,16 +201,18 @@ Error read_point(const Line& line, Number xy[2]) {
         if (Error e = datatext::read_number(line, fields[i], value)) return e;
         take(xy[i], fields[i], value);
     }
-    if (fields.size() < 2)
+    if (fields.size() < 2) {
         return datatext::error_at(
             line, line_end(line),
             "kevés szám: egy pont két szám, x és y; ebben a sorban " + std::to_string(fields.size()) + " van");
+    }
     if (fields.size() == 2) return {};
     Real extra = 0;
-    if (datatext::read_number(line, fields[2], extra))
+    if (datatext::read_number(line, fields[2], extra)) {
         return datatext::error_at(
             line, fields[2].offset,
             "a pont után már nem állhat semmi: egy sor egy pont, két szám, x és y (megjegyzés # után írható)");
+    }
     return datatext::error_at(
         line, fields[2].offset,
         "túl sok szám: egy pont két szám, x és y; ebben a sorban " + std::to_string(fields.size()) + " van");
@@ -222,10 +230,11 @@ Error read_points(std::string_view text, Points<Number>& points, Integer& n) {
     Line last{};
     for (const Line& written : data.lines) {
         last = datatext::without_comment(written);
-        if (count == most_points)
+        if (count == most_points) {
             return datatext::error_at(
                 last, 0,
                 "túl sok pont: legfeljebb " + std::to_string(most_points) + " lehet (soronként egy pont: x y)");
+        }
         Number xy[2] = {0, 0};
         if (Error e = read_point(last, xy)) return e;
         ++count;

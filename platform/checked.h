@@ -40,9 +40,10 @@ private:
     static constexpr Storage store(T value) {
         const auto wide = static_cast<long long>(value);
         if constexpr (std::is_unsigned_v<T>) {
-            if (static_cast<unsigned long long>(value) > static_cast<unsigned long long>(High))
+            if (static_cast<unsigned long long>(value) > static_cast<unsigned long long>(High)) {
                 range_error(static_cast<long long>(static_cast<unsigned long long>(value) & 0x7FFFFFFFFFFFFFFF), Low,
                             High);
+            }
         } else if (wide < Low || wide > High) {
             range_error(wide, Low, High);
         }

@@ -228,9 +228,11 @@ bool paper_option(const About& about, const std::vector<std::string>& arguments,
     if (argument == "--fractions") data.fractions = true;
     else if (argument == "--operations") data.operations = true;
     else if (argument == "--practice" && !about.practice.empty()) data.practice = true;
-    else if (argument == digits_option || argument.starts_with(std::string(digits_option) + "="))
+    else if (argument == digits_option || argument.starts_with(std::string(digits_option) + "=")) {
         data.digits = digits_asked(about, arguments, i);
-    else return false;
+    } else {
+        return false;
+    }
     if (data.fractions && data.digits > 0)
         misuse(about, "a --fractions és a --digits együtt nem adható meg: a törtek pontosak, tizedesjegyeik nincsenek");
     return true;

@@ -217,7 +217,7 @@ std::string ReadLn() {
 
 void Write(cp437::Text text) { put(text.bytes()); }
 
-void Write(utf8::Text text) { put_utf8(text.bytes()); }
+void Write(const utf8::Text& text) { put_utf8(text.bytes()); }
 
 int ScreenWidth() {
     open();

@@ -24,7 +24,7 @@ std::string ReadLn();
 
 // Output
 void Write(cp437::Text text);                             // a text as it stands
-void Write(utf8::Text text);                              // a text beyond code page 437, as it stands
+void Write(const utf8::Text& text);                       // a text beyond code page 437, as it stands
 void WriteInt(long long value, int width = 0);            // right-aligned in width characters
 void WriteReal(rt::Real value, int width, int decimals);  // fixed-point, right-aligned
 void WriteLn();                                           // ends the line

@@ -45,23 +45,26 @@ Error check_character(const Walk& w, std::size_t pos, const utf8::Decoded& d) {
     if (d.code_point == 0) return error_at(line, offset, "bináris adat: nullás bájt a szövegben");
     if (d.code_point == '\r')
         return error_at(line, offset, "kocsivissza-karakter (CR) a sor közben: sorvége csak LF vagy CR LF lehet");
-    if (is_forbidden(d.code_point))
+    if (is_forbidden(d.code_point)) {
         return error_at(
             line, offset,
             "nem megengedett vezérlőkarakter (" + code_name(d.code_point) + "): a szöveg bináris adatnak látszik");
-    if (w.characters == max_line_characters)
+    }
+    if (w.characters == max_line_characters) {
         return error_at(line, offset,
                         "túl hosszú sor: legfeljebb " + std::to_string(max_line_characters) + " karakter lehet");
+    }
     return {};
 }
 
 // The error at the end of a text that stops being text there.
 Error encoding_fault(const Walk& w, text_encoding::Fault fault) {
     const std::size_t offset = w.text.size() - w.start;
-    if (fault == text_encoding::Fault::broken_utf16)
+    if (fault == text_encoding::Fault::broken_utf16) {
         return error_at(
             w.line(), offset,
             "hibás UTF-16 szöveg: csonka karakter vagy páratlan helyettesítő kód; " + std::string(save_as_utf8));
+    }
     return error_at(
         w.line(), offset,
         "érvénytelen UTF-8 bájtsorozat: a szöveg se nem UTF-8, se nem Windows-1250 kódolású (vagy nem szöveg); " +
@@ -164,9 +167,10 @@ Error data_lines(std::string_view bytes, Text& text) {
     const text_encoding::Decoded decoded = text_encoding::to_utf8(bytes, text.utf8, max_text_bytes);
     Walk w{text.utf8};
     for (std::size_t pos = 0; pos < w.text.size();) {
-        if (pos >= decoded.limit)
+        if (pos >= decoded.limit) {
             return error_at(w.line(), pos - w.start,
                             "túl hosszú szöveg: legfeljebb " + std::to_string(max_text_bytes) + " bájt lehet");
+        }
         const bool line_end =
             w.text[pos] == '\n' || (w.text[pos] == '\r' && pos + 1 < w.text.size() && w.text[pos + 1] == '\n');
         if (line_end) {
@@ -237,10 +241,11 @@ Error read_number(const Line& line, const Field& field, Real& value) {
         if (denominator.fault)
             return fail(denominator.end, quoted(s) + " nem szám: a tört nevezőjében " + denominator.fault);
     }
-    if (denominator.end < s.size())
+    if (denominator.end < s.size()) {
         return fail(denominator.end,
                     quoted(s) + " nem szám: váratlan " +
                         quoted(s.substr(denominator.end, utf8::decode(s.substr(denominator.end)).length)));
+    }
     if (Size size = convert(s.substr(0, numerator.end), value); size != Size::fits)
         return fail(0, size_message(field, size));
     if (denominator.end == end) return {};

@@ -151,9 +151,10 @@ Kind symbol_kind(char c) {
 
 // A character that is no part of an expression, and why.
 std::string stray(char c) {
-    if (static_cast<unsigned char>(c) >= 0x80)
+    if (static_cast<unsigned char>(c) >= 0x80) {
         return "a kifejezésben csak számok, x, pi, műveleti jelek, zárójelek és függvénynevek lehetnek, ékezetes vagy "
                "más különleges betű nem";
+    }
     if (c == '"' || c == '\'') return "a kifejezésben nem lehet szöveg (idézőjel)";
     if (c == ',') return "váratlan „,”: a vessző csak tizedesjel lehet, egyik függvénynek sincs két argumentuma";
     return "váratlan " + datatext::quoted(std::string(1, c)) +
@@ -360,9 +361,10 @@ private:
             case Kind::close: return fail(t, "váratlan zárójel: " + datatext::quoted(text));
             default: break;
         }
-        if (text == "x" || text == "pi")
+        if (text == "x" || text == "pi") {
             return fail(
                 t, "váratlan változó: " + datatext::quoted(text) + " (hiányzik előle a műveleti jel? a szorzásé *)");
+        }
         if (function_index(text) >= 0)
             return fail(t, "váratlan függvény: " + datatext::quoted(text) + " (hiányzik előle a műveleti jel?)");
         return fail(t, unknown_name(text));
@@ -377,9 +379,10 @@ Real value_at(const Program& program, Real x) {
 
 template <int K>
 Real sample(Real X) {
-    if (live[K].size == 0)
+    if (live[K].size == 0) {
         rt::run_error(rt::invalid_operation, __builtin_return_address(0),
                       "érvénytelen lebegőpontos művelet: nincs beolvasott függvény");
+    }
     return value_at(live[K], X);
 }
 
@@ -433,9 +436,10 @@ Error constant(const Line& line, const Field& field, Real& value) {
     static Program scratch;
     if (Error e = Parser(line, field, tokens, scratch).compile()) return e;
     value = run(scratch, 0);
-    if (!std::isfinite(value))
+    if (!std::isfinite(value)) {
         return datatext::error_at(line, field.offset,
                                   datatext::quoted(field.text) + " értéke nem véges szám: a kifejezésnek nincs értéke");
+    }
     return {};
 }
 

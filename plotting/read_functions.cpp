@@ -29,10 +29,11 @@ Error title_bytes(const Line& line, const Field& field, rt::ShortString& title) 
     int characters = 0;
     for (std::size_t i = 0; i < field.text.size(); ++characters) {
         const utf8::Decoded d = utf8::decode(field.text.substr(i));
-        if (characters == longest_title)
+        if (characters == longest_title) {
             return datatext::error_at(
                 line, field.offset + i,
                 "túl hosszú cím: legfeljebb " + std::to_string(longest_title) + " karakter fér ki");
+        }
         const int byte = graph::font::code_of(d.code_point);
         if (byte < 0) {
             return datatext::error_at(line, field.offset + i,
@@ -64,13 +65,15 @@ Error ranges(const Line& line, const std::vector<Field>& f, const Real v[5]) {
     // The plots scale the first sample to the left edge and the last to the right one: a table
     // of one sample has no width to scale.
     const int count = samples(TOL, IG, LEP);
-    if (count == 1 && IG == TOL)
+    if (count == 1 && IG == TOL) {
         return datatext::error_at(
             line, f[2].offset, "az intervallum egyetlen pont (a vége az eleje): a rajzhoz legalább két mintapont kell");
-    if (count == 1)
+    }
+    if (count == 1) {
         return datatext::error_at(
             line, f[3].offset,
             "a lépésköz nagyobb az intervallumnál: csak egy mintapont lenne, a rajzhoz legalább kettő kell");
+    }
     if (count > MAXN) {
         return datatext::error_at(line, f[3].offset,
                                   "túl sok mintapont: ezzel a lépésközzel az intervallumon több mint " +
@@ -98,14 +101,16 @@ Error values(const Line& line, const Field& expression, int k, const Real v[5]) 
     int count = 0;
     for (Real X = TOL; X <= IG && count < 2; X = Real(rt::Extended(X) + LEP))
         if (!is_gap(expression::compiled_value(k, X))) ++count;
-    if (count == 0)
+    if (count == 0) {
         return datatext::error_at(
             line, expression.offset,
             "a függvénynek az intervallum egyik mintapontjában sincs értéke: nincs mit kirajzolni");
-    if (count == 1)
+    }
+    if (count == 1) {
         return datatext::error_at(
             line, expression.offset,
             "a függvénynek az intervallumon csak egy mintapontban van értéke: a rajzhoz legalább kettő kell");
+    }
     return {};
 }
 
@@ -139,9 +144,10 @@ Error read_functions(std::string_view text, UserStages& stages) {
     if (lines.empty()) return {1, 1, std::string("üres adat: egyetlen függvény sincs (soronként egy: ") + layout + ")"};
     UserStages read;
     for (const Line& line : lines) {
-        if (read.count == most_functions)
+        if (read.count == most_functions) {
             return datatext::error_at(
                 line, 0, "túl sok függvény: legfeljebb " + std::to_string(most_functions) + " lehet (soronként egy)");
+        }
         if (Error e = read_stage(line, read.count, read.stage[read.count])) return e;
         ++read.count;
     }
