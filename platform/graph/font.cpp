@@ -14,7 +14,8 @@ struct Drawn {
     const char* rows;    // 8 rows of 8 characters, one after another
 };
 
-// clang-format off: each glyph drawn as its rows
+// Each glyph drawn as its rows.
+// clang-format off
 constexpr Drawn drawn[] = {
     {' ',
      "........"

@@ -2,6 +2,8 @@
 // main itself, the list it gave the module as its "arguments" (none when it gave none).
 // Cannot: read a file it names unless the page has put it into the module's file system.
 // Needs: emscripten, and a browser's TextEncoder.
+// The JavaScript of EM_JS is the page's, not C++ to lay out.
+// clang-format off
 #include <emscripten.h>
 
 #include "platform/host.h"
@@ -13,7 +15,7 @@
 EM_JS(int, web_arguments, (char* out, int size), {
     const field = Object.getOwnPropertyDescriptor(Module, "arguments");
     const list = field && Array.isArray(field.value) ? field.value : [];
-    const bytes = new TextEncoder().encode(list.map(argument = > String(argument) + String.fromCharCode(0)).join(""));
+    const bytes = new TextEncoder().encode(list.map(argument => String(argument) + String.fromCharCode(0)).join(""));
     if (bytes.length <= size) HEAPU8.set(bytes, out);
     return bytes.length;
 });

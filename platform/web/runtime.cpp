@@ -5,6 +5,8 @@
 // Cannot: fail a write (the page takes every byte), or name an address where the browser's stack
 // trace gives none (platform/web/library.js).
 // Needs: emscripten, and the page's calls (web/page/page.js).
+// The JavaScript of EM_JS is the page's, not C++ to lay out.
+// clang-format off
 #include <emscripten.h>
 #include <unistd.h>
 
@@ -12,8 +14,9 @@
 #include "platform/web/page.h"
 
 // The browser's reader of numbers, on ASCII text.
-EM_JS(double, web_number, (const char* text, int length),
-      { return Number(String.fromCharCode.apply(null, HEAPU8.subarray(text, text + length))); });
+EM_JS(double, web_number, (const char* text, int length), {
+    return Number(String.fromCharCode.apply(null, HEAPU8.subarray(text, text + length)));
+});
 
 namespace host {
 

@@ -98,7 +98,8 @@ struct Drawing {
 
 void PrintTo(const Drawing& d, std::ostream* out) { *out << d.name; }
 
-// clang-format off: a table of cases, a case a few lines
+// A table of cases, a case a few lines.
+// clang-format off
 const Drawing drawings[] = {
     // Points --------------------------------------------------------------------------------
 
