@@ -480,9 +480,11 @@ async function startWebKit() {
         });
       },
       // WebKitWebDriver scrolls the page to an element, but not a scrolling box within it. A box
-      // that has just opened, or a viewport that a download's bar has just made shorter, may still
-      // be moving the element when the driver hits its point: then the click is tried again, for
-      // up to 3 s.
+      // that has just opened may still be moving the element when the driver hits its point: then
+      // the click is tried again for a second. Once MiniBrowser's download bar has shortened the
+      // window (after a save), the driver hit-tests against the window as it was and finds the
+      // element covered or out of reach for good: then the element is clicked through the DOM (the
+      // controls' places are tested in Chromium, on phones and projectors).
       async click(id) {
         if (await call(inPage.inClosedMenu, id)) await engine.click('menu-toggle');
         for (let tries = 0; ; ++tries) {
@@ -490,7 +492,8 @@ async function startWebKit() {
           try {
             return await command('POST', `/element/${await element(id)}/click`, {});
           } catch (error) {
-            if (tries >= 60 || !/element click intercepted/.test(error.message)) throw error;
+            if (!/element click intercepted|element not interactable/.test(error.message)) throw error;
+            if (tries >= 20) return call((i) => document.getElementById(i).click(), id);
             await new Promise((resolve) => { setTimeout(resolve, 50); });
           }
         }
