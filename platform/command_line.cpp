@@ -29,16 +29,22 @@ constexpr int wrong_call = 2;  // a wrong call and data that cannot be used shar
 
 constexpr std::size_t help_width = 79;  // a console of 80 columns shows every line whole
 
+// TEXT's pieces between SEPARATORs, a separator at its end ending the last one.
+std::vector<std::string_view> pieces(std::string_view text, char separator) {
+    std::vector<std::string_view> out;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(separator, start), text.size());
+        out.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
+
 // TEXT's words filled into lines of at most WIDTH columns, each after INDENT (the first after
 // FIRST, which is as wide).
 std::string filled(std::string_view text, std::size_t width, const std::string& first, const std::string& indent) {
     std::string result = first, line;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find(' ', start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view word = text.substr(start, end - start);
-        start = end + 1;
+    for (const std::string_view word : pieces(text, ' ')) {
         if (word.empty()) continue;
         if (!line.empty() && indent.size() + utf8::characters(line) + 1 + utf8::characters(word) > width) {
             result += line;
@@ -60,12 +66,7 @@ std::string paragraphs(std::string_view text) {
         if (!paragraph.empty()) result += filled(paragraph, help_width, "", "");
         paragraph.clear();
     };
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
+    for (const std::string_view line : pieces(text, '\n')) {
         if (line.empty() || line.front() == ' ') {
             close();
             result += std::string(line) + "\n";

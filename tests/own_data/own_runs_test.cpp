@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/own_data/data_files.h"
+#include "tests/own_data/long_double_solver.h"
 #include "tests/support/expected.h"
 #include "tests/support/process.h"
 #include "tests/support/recorded.h"
@@ -19,6 +20,7 @@
 #include "tests/support/programs.h"
 
 using own_data_tests::DataFolder;
+using own_data_tests::solved;
 using testing_support::exited_with;
 using testing_support::Finished;
 using testing_support::run_program;
@@ -30,26 +32,6 @@ using testing_support::shown;
 
 using Matrix = std::vector<std::vector<long double>>;
 using Vector = std::vector<long double>;
-
-// A x = b by elimination with the largest pivot of each column, in long double.
-Vector solved(Matrix A, Vector b) {
-    const std::size_t n = b.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        std::size_t p = k;
-        for (std::size_t i = k + 1; i < n; ++i)
-            if (std::fabs(A[i][k]) > std::fabs(A[p][k])) p = i;
-        std::swap(A[k], A[p]);
-        std::swap(b[k], b[p]);
-        for (std::size_t i = 0; i < n; ++i) {
-            if (i == k) continue;
-            const long double factor = A[i][k] / A[k][k];
-            for (std::size_t j = k; j < n; ++j) A[i][j] -= factor * A[k][j];
-            b[i] -= factor * b[k];
-        }
-    }
-    for (std::size_t i = 0; i < n; ++i) b[i] /= A[i][i];
-    return b;
-}
 
 // The lines that list a solution: "x-vektor:", then each unknown as number, separator, value.
 std::string listed(const Vector& x, const char* separator) {

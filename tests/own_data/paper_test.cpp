@@ -15,6 +15,7 @@
 #include "linsys/number.h"
 #include "platform/utf8.h"
 #include "tests/own_data/data_files.h"
+#include "tests/own_data/long_double_solver.h"
 #include "tests/support/process.h"
 #include "tests/support/programs.h"
 #include "tests/support/pty_session.h"
@@ -22,6 +23,7 @@
 
 using linsys::Fraction;
 using own_data_tests::DataFolder;
+using own_data_tests::solved;
 using testing_support::run_program;
 using testing_support::shown;
 namespace words = linsys::words;
@@ -196,26 +198,6 @@ TEST(FractionTrace, EachSystemIsTheOneBeforeWithTheNamedOperations) {
             EXPECT_EQ(sum, given[i][n]) << "row " << i + 1;
         }
     }
-}
-
-// A x = b by elimination with the largest pivot of each column, in long double.
-std::vector<long double> solved(std::vector<std::vector<long double>> A, std::vector<long double> b) {
-    const std::size_t n = b.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        std::size_t p = k;
-        for (std::size_t i = k + 1; i < n; ++i)
-            if (std::fabs(A[i][k]) > std::fabs(A[p][k])) p = i;
-        std::swap(A[k], A[p]);
-        std::swap(b[k], b[p]);
-        for (std::size_t i = 0; i < n; ++i) {
-            if (i == k) continue;
-            const long double factor = A[i][k] / A[k][k];
-            for (std::size_t j = k; j < n; ++j) A[i][j] -= factor * A[k][j];
-            b[i] -= factor * b[k];
-        }
-    }
-    for (std::size_t i = 0; i < n; ++i) b[i] /= A[i][i];
-    return b;
 }
 
 // A value with six decimals, rounded half away from zero.
