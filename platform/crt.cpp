@@ -180,6 +180,7 @@ char ReadKey() {
 std::string ReadLn() {
     open();
     flush();  // the question is on the screen before the wait
+    host::line_wanted();
     std::string line;
     if (!input_is_terminal) {
         // A pipe or a file: its bytes up to a line end, a CR before it dropped, each byte that is

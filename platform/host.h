@@ -85,6 +85,10 @@ int screen_width();
 // may lag behind its first byte. The count read; 0 at the end of input; -1 when nothing came.
 int read_input(unsigned char* buffer, std::size_t size, bool wait);
 
+// The console is about to read a line typed as an answer, its keys up to Enter: a page offers its
+// answer field for it; a terminal, a pipe or a file needs nothing.
+void line_wanted();
+
 }  // namespace host
 
 // The window (run_program and describe are also in platform/graph/graph.h, for the programs)

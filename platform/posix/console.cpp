@@ -49,4 +49,6 @@ int read_input(unsigned char* buffer, std::size_t size, bool wait) {
     return got < 0 ? 0 : int(got);  // end of file, a closed descriptor or a terminal that went away: the end
 }
 
+void line_wanted() {}
+
 }  // namespace host

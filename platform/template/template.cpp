@@ -103,4 +103,6 @@ int read_input(unsigned char* buffer, std::size_t size, bool wait) {
     return 1;
 }
 
+void line_wanted() {}
+
 }  // namespace host

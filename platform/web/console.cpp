@@ -26,4 +26,7 @@ int read_input(unsigned char* buffer, std::size_t size, bool wait) {
     return got > 0 ? got : -1;
 }
 
+// The page shows its answer field for the line.
+void line_wanted() { page::line_wanted(); }
+
 }  // namespace host

@@ -25,6 +25,7 @@ EM_JS(int, web_take_keys, (unsigned char* buffer, int size), {
 EM_ASYNC_JS(void, web_wait_for_keys, (), { await Module["page"].keysArrived(); });
 EM_ASYNC_JS(int, web_next_key, (), { return await Module["page"].nextKey(); });
 EM_JS(void, web_clear_screen, (), { Module["page"].clearScreen(); });
+EM_JS(void, web_line_wanted, (), { Module["page"].lineWanted(); });
 EM_JS(void, web_open_window, (int width, int height, const char* keys, int length), {
     Module["page"].openWindow(width, height, JSON.parse(new TextDecoder().decode(HEAPU8.subarray(keys, keys + length))));
 });
@@ -53,6 +54,7 @@ int take_keys(unsigned char* buffer, int size) { return web_take_keys(buffer, si
 void wait_for_keys() { web_wait_for_keys(); }
 int next_key() { return web_next_key(); }
 void clear_screen() { web_clear_screen(); }
+void line_wanted() { web_line_wanted(); }
 void open_window(int width, int height, std::string_view keys) {
     web_open_window(width, height, keys.data(), int(keys.size()));
 }

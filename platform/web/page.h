@@ -25,6 +25,8 @@ void wait_for_keys();
 int next_key();
 // The text screen empties and its cursor goes home.
 void clear_screen();
+// The program reads a line typed as an answer: the page offers its answer field.
+void line_wanted();
 // The window opens: the picture's size, and the special keys' characters ({"F1":[0,59], …}).
 void open_window(int width, int height, std::string_view keys_json);
 // The window closes (the page follows at the next wait).

@@ -141,4 +141,6 @@ int read_input(unsigned char* buffer, std::size_t size, bool wait) {
     return wait ? read_bytes(buffer, size) : -1;
 }
 
+void line_wanted() {}
+
 }  // namespace host
