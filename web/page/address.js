@@ -6,6 +6,8 @@
 //   tort, muv, jegy  a console program's switches (web/page/paper-switches.js): exact fractions
 //          (tort=1), the row operations named (muv=1), N decimals (jegy=N, 2 to 15); fractions
 //          have no decimals, so a hand-written link that asks for both gets the fractions
+//   gyak   the student's turn (gyak=1: the program's --practice, web/page/practice.js): a link
+//          opens the practice at its question, the answers before it left to the program
 //   lepes  the step shown: the N-th wait, one more for the end; 1 is left unsaid
 // A switch that goes with the data is one more entry (a name, its key in the state, and how its
 // value reads and writes); the course platform keeps the same fields (web/page/platform.js).
@@ -58,6 +60,10 @@ export const parameters = [
     read: (text) => (/^([2-9]|1[0-5])$/.test(text) ? Number(text) : undefined), write: (digits) => (digits ? String(digits) : null),
   },
   {
+    name: 'gyak', key: 'practice', data: true, absent: false,
+    read: (text) => (text === '1' ? true : undefined), write: (on) => (on ? '1' : null),
+  },
+  {
     name: 'lepes', key: 'step', data: false, absent: 1,
     read: (text) => (/^[1-9][0-9]{0,5}$/.test(text) ? Number(text) : undefined),
     write: (step) => (step > 1 ? String(step) : null),
@@ -73,7 +79,7 @@ export function fields(hash) {
 }
 
 // What the fragment asks for: each parameter's value, or its value when absent ({ data, step,
-// fractions, operations, digits }).
+// fractions, operations, digits, practice }).
 export function read(hash) {
   const given = new Map(fields(hash));
   const state = {};

@@ -13,7 +13,9 @@ export const markup = '<section id="handout" aria-hidden="true"></section>';
 
 // The rehearsal of a run on a setup (its data and switches): the number of waits, the bytes
 // written to standard output, and each stage's last picture with what the program said of it.
-export async function rehearse(setup) {
+// script: the keys of its first waits (a practice's answers, so that the handout has the
+// student's), a key at every wait beyond.
+export async function rehearse(setup, script = []) {
   const found = { waits: 0, output: [], stages: [] };
   let window = null; // the stage on the screen: its size, title, last picture and newest panel's words
   const recorder = {
@@ -31,7 +33,7 @@ export async function rehearse(setup) {
     },
   };
   const run = new ProgramRun({
-    setup, toEnd: true, screen: recorder, calls: Object.keys(recorder),
+    setup, script, toEnd: true, screen: recorder, calls: Object.keys(recorder),
     output: (fd, bytes) => { if (fd === 1) found.output.push(bytes.slice()); },
   });
   await run.start();
@@ -98,8 +100,8 @@ export class Handout {
     this.shown = undefined;
   }
 
-  rehearse(setup, key) {
-    if (!this.made.has(key)) this.made.set(key, rehearse(setup));
+  rehearse(setup, key, script = []) {
+    if (!this.made.has(key)) this.made.set(key, rehearse(setup, script));
     return this.made.get(key);
   }
 

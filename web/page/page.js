@@ -29,6 +29,7 @@ import { Menu, markup as menuMarkup, styles as menuStyles } from './menu.js';
 import { OwnData, markup as ownDataMarkup, styles as ownDataStyles } from './own-data.js';
 import { PaperSwitches, markup as paperSwitchesMarkup, plainSetup } from './paper-switches.js';
 import { PlatformLink } from './platform.js';
+import { markup as practiceMarkup, styles as practiceStyles } from './practice.js';
 import { ProgramRun, enter } from './program-run.js';
 import { StepBar, markup as stepBarMarkup, styles as stepBarStyles } from './step-bar.js';
 
@@ -53,6 +54,7 @@ export function pageMarkup(Screen, { name, line }) {
 <a id="home" href="index.html">A programok</a>
 </header>
 <main id="stage">${Screen.markup.screen}</main>
+${Screen.kind === 'console' ? practiceMarkup : ''}
 <p id="help" hidden>${escape(Screen.markup.help)} ${escape(browserKeysHelp)}</p>
 <pre id="report" hidden></pre>
 <p id="platform-note" hidden></p>
@@ -111,7 +113,7 @@ button:focus-visible, #own-data input:focus-visible, #own-data textarea:focus-vi
 
 // The page's styles, with its screen's.
 export function pageStyles(screenStyles) {
-  return [displayStyles, layoutStyles, screenStyles, stepBarStyles, menuStyles, ownDataStyles, handoutStyles].join('\n');
+  return [displayStyles, layoutStyles, screenStyles, practiceStyles, stepBarStyles, menuStyles, ownDataStyles, handoutStyles].join('\n');
 }
 
 // The browser's keys, never the program's (the programs wait for any key, and no key has a
@@ -128,7 +130,8 @@ const typedCharacter = (event) => ([...event.key].length === 1 ? event.key : nul
 const enters = (count) => Array.from({ length: Math.max(0, count) }, () => enter);
 
 // The page's life cycle around a screen of this kind.
-export function startPage(Screen) {
+// Practice: the student's turn (web/page/practice.js), on a console program's page only.
+export function startPage(Screen, { Practice = null } = {}) {
   const { name, line, keys: exampleKeys, example } = PROGRAM; // eslint-disable-line no-undef
   const element = (id) => document.getElementById(id);
   const screenElement = element('screen');
@@ -147,6 +150,7 @@ export function startPage(Screen) {
       claimed: () => screen.reset(),
       paused: (current) => pauses(current),
       output: (fd, bytes) => {
+        if (fd === 1) practice?.wrote(made.decoder.decode(bytes, { stream: true }));
         if (screen.write(fd, bytes)) return;
         report.hidden = false;
         report.textContent += new TextDecoder().decode(bytes);
@@ -155,6 +159,7 @@ export function startPage(Screen) {
     made.newData = newData; // data the page has not run before: the sheet hears how they went
     made.entry = entry; // data or switches from the sheet: a new entry of the browser's history
     made.shown = 0; // the step the page has shown
+    made.decoder = new TextDecoder(); // its output for the practice's feedback
     return made;
   };
 
@@ -166,7 +171,7 @@ export function startPage(Screen) {
     opened = { ...Address.read(`#${left.fields}`), step: left.step };
   }
   // The setup an address state names: the switches only where the program has them.
-  const setupOf = ({ data, fractions, operations, digits }) => (Screen.kind === 'console' ? { data, fractions, operations, digits } : plainSetup(data));
+  const setupOf = ({ data, fractions, operations, digits, practice }) => (Screen.kind === 'console' ? { data, fractions, operations, digits, practice } : plainSetup(data));
 
   // The first run's module is made at once, on the data and at the step the page opens at: its
   // code compiles while the page sets up the rest.
@@ -179,6 +184,7 @@ export function startPage(Screen) {
   const switches = Screen.kind === 'console' ? new PaperSwitches({ changed: (turned) => runWith({ ...run.setup, ...turned }) }) : null;
   switches?.shows(firstRun.setup);
   const bar = new StepBar(element('bar'), { go: (target) => go(target) });
+  const practice = Practice ? new Practice({ answer: (bytes) => run.press(bytes, { line: true }) }) : null;
   bindSwitches();
 
   // Inside a platform's frame or window, the page's link opens a window of its own: the
@@ -255,20 +261,22 @@ export function startPage(Screen) {
   // The handout of a run on the setup, made in a rehearsal once the page has shown its first step
   // (which also tells a run's number of waits on own data); shown while that setup is the run's.
   const handout = new Handout(element('handout'), { name, Screen, line: (data) => lineFor(name, line, data) });
-  function prepareHandout(setup) {
-    const key = runKey(setup);
+  // A practice's handout has the student's answers (answers: the keys its waits have taken).
+  function prepareHandout(setup, answers = []) {
+    const base = runKey(setup);
+    const key = answers.length ? `${base}|${JSON.stringify(answers)}` : base;
     if (handout.shown !== key) handout.clear(); // never a handout of another setup
-    const made = handout.rehearse(setup, key);
+    const made = handout.rehearse(setup, key, answers);
     made.then((found) => {
-      if (runKey(run.setup) !== key) return;
-      counted(setup, found.waits);
+      if (runKey(run.setup) !== base) return;
+      if (!answers.length) counted(setup, found.waits);
       handout.show(found, key, setup);
       showStep();
     }, (error) => console.error(error));
     return made;
   }
   element('print').addEventListener('click', async () => {
-    await prepareHandout(run.setup);
+    await prepareHandout(run.setup, run.setup.practice ? run.taken.map((bytes) => [...bytes]) : []);
     window.print();
   });
 
@@ -310,9 +318,28 @@ export function startPage(Screen) {
   function shows(current) {
     accepted(current);
     settle();
+    if (current.setup.practice && current.asksLine) {
+      asks(current);
+      return;
+    }
+    const judged = practice?.keyWait();
+    if (judged) platform?.answered(judged);
     tellAfter(current, `A program egy billentyű lenyomására vár (${current.waits}. várakozás).`);
     showStep();
     remember(current);
+    performance.mark('wait');
+  }
+
+  // The program asks for an answer: the question in the answer field's label, the verdict on the
+  // answer before in the feedback (and to the course platform), the field takes the focus.
+  function asks(current) {
+    const question = screen.text().split('\n').filter((l) => l.trim()).at(-1)?.trim() ?? '';
+    const judged = practice.asks(question);
+    if (judged) platform?.answered(judged);
+    tellAfter(current, `A program a válaszodra vár (${current.waits}. várakozás).`);
+    showStep();
+    remember(current);
+    reached.then(() => { if (run === current) practice.focus(); });
     performance.mark('wait');
   }
 
@@ -448,6 +475,11 @@ export function startPage(Screen) {
     // the end, or held down, must not start the run again, so the restart is a deliberate press
     // away. The key button that had it is gone, and the screen takes it.
     bar.running(false);
+    if (current.setup.practice) {
+      const { judged, score } = practice.ended();
+      if (judged) platform?.answered(judged);
+      if (score) platform?.scored(score);
+    }
     screen.ended();
     settle();
     tellAfter(current, `${exitStatus === 0 ? 'A program véget ért' : 'A program hibával állt le'} (kilépési kód: ${exitStatus}). `
@@ -461,6 +493,7 @@ export function startPage(Screen) {
     if (run) run.ended = true;
     run = current;
     switches?.shows(current.setup);
+    practice?.reset(Boolean(current.setup.practice));
     delete status.dataset.exit;
     if (!quiet) tell('A program indul.');
     bar.running(true);

@@ -4,7 +4,10 @@
 // then "completed"; the step shown (cmi.core.lesson_location); the data and the switches, as the
 // address writes them (cmi.suspend_data, within its 4096 characters), so that a student who comes
 // back finds the run where they left it; "suspend" as the way out until completed; and the time
-// spent, when the page goes. The run-time is the platform's own script, the object API in a
+// spent, when the page goes. In a practice run (web/page/practice.js), each answer the program
+// judged as an interaction (cmi.interactions.n: its question's id, its type, the answer, and
+// "correct", "wrong", or "neutral" for an answer left to the program), and at the end the score
+// (cmi.core.score: the right answers of those asked). The run-time is the platform's own script, the object API in a
 // window above the page (a frame's parent, or the window that opened it), reached by a plain call:
 // the page makes no request. Without a platform there is no API, and none of this is made.
 import { fields } from './address.js';
@@ -88,6 +91,25 @@ export class PlatformLink {
     this.completed = true;
     this.set('cmi.core.lesson_status', 'completed');
     this.set('cmi.core.exit', '');
+    this.commit();
+  }
+
+  // An answer judged: { id, type, response, result } (web/page/practice.js interactionOf).
+  answered({ id, type, response, result }) {
+    const n = Number(this.get('cmi.interactions._count')) || 0;
+    const at = `cmi.interactions.${n}`;
+    this.set(`${at}.id`, id);
+    this.set(`${at}.type`, type);
+    this.set(`${at}.student_response`, response);
+    this.set(`${at}.result`, result);
+    this.commit();
+  }
+
+  // The score of a practice run at its end: right answers of those asked.
+  scored({ right, asked }) {
+    this.set('cmi.core.score.min', '0');
+    this.set('cmi.core.score.max', String(asked));
+    this.set('cmi.core.score.raw', String(right));
     this.commit();
   }
 

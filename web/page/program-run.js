@@ -11,6 +11,7 @@ import { argumentsFor, plainSetup } from './paper-switches.js';
 export const dataName = 'adatok'; // the data's name among the program's arguments; its messages begin with it
 export const enter = [13];
 const keyboardCapacity = 256; // bytes typed ahead beyond this are dropped, as a keyboard buffer does
+const answerCapacity = 4096; // an answer's line, given whole: a row of a 12 × 12 system in fractions
 
 let code = null;
 function programBytes() {
@@ -29,7 +30,8 @@ function programBytes() {
 //   screen  the screen's calls (an object with a method for each name in calls)
 //   owns()  whether the run still has the page: a run replaced by another makes no calls
 //   claimed()  its first call: the run takes the screen over (the run before stays in view until then)
-//   paused(run)  the program waits for a key that has not come
+//   paused(run)  the program waits for a key that has not come (asksLine: for the keys of a line,
+//                an answer, which the page may give in its answer field)
 //   output(fd, bytes)  what the screen does not show (true: the screen took it)
 export class ProgramRun {
   constructor({ setup = plainSetup(), script = [], toEnd = false, screen = {}, calls = [], owns = () => true,
@@ -40,6 +42,8 @@ export class ProgramRun {
     this.errors = ''; // what it has written to standard error
     this.paused = null; // resolves the wait the program pauses at
     this.waits = 0; // the program's waits so far (a key already there ends one at once)
+    this.asksLine = false; // the program reads a line, until its Enter
+    this.rest = false; // the key taken last has bytes left, which the next wait takes (no wait of its own)
     this.ended = false;
     this.claimed = false;
     this.module = null;
@@ -48,6 +52,7 @@ export class ProgramRun {
       data: (name) => (name === dataName ? this.data : null),
       keysArrived: () => this.wait(),
       takeKeys: (count) => this.take(count),
+      lineWanted: () => { this.asksLine = true; },
       nextKey: async () => {
         await this.wait();
         return this.take(1)[0];
@@ -88,6 +93,7 @@ export class ProgramRun {
 
   // The program waits for a key: it goes on at once where one is there, else it pauses.
   wait() {
+    if (this.rest) return Promise.resolve(); // the rest of a line given whole
     ++this.waits;
     if (this.presses.length === 0 && this.toEnd) this.presses.push([...enter]);
     if (this.presses.length > 0) return Promise.resolve();
@@ -100,7 +106,10 @@ export class ProgramRun {
     const key = this.presses[0] ?? [];
     const bytes = key.splice(0, count);
     if (key.length === 0) this.presses.shift();
-    this.taken.push(bytes);
+    if (this.rest) this.taken[this.taken.length - 1].push(...bytes);
+    else this.taken.push(bytes);
+    this.rest = key.length > 0;
+    if (bytes.includes(13) || bytes.includes(10)) this.asksLine = false;
     return bytes;
   }
 
@@ -108,9 +117,9 @@ export class ProgramRun {
 
   step() { return this.ended ? this.waits + 1 : this.waits; }
 
-  // A key's bytes are queued whole or not at all.
-  press(bytes) {
-    if (this.ended || this.presses.flat().length + bytes.length > keyboardCapacity) return;
+  // A key's bytes are queued whole or not at all; an answer's line (line) as one key.
+  press(bytes, { line = false } = {}) {
+    if (this.ended || this.presses.flat().length + bytes.length > (line ? answerCapacity : keyboardCapacity)) return;
     this.presses.push([...bytes]);
     if (this.paused) {
       const resolve = this.paused;

@@ -220,6 +220,25 @@ const inPlatform = {
     for (let i = 0; i < 400 && !(frame.program.waiting() && frame.location.hash.startsWith(`#${named}`)); i += 1) await new Promise((r) => setTimeout(r, 25));
     return frame.program.waiting();
   },
+  // Answers the practice's questions in its field, one at each wait ('' by "Mutasd"), until the
+  // run ends.
+  practise: async (answers) => {
+    const frame = window.activity();
+    const settled = () => frame.program && (frame.program.waiting() || frame.program.ended());
+    const until = async (ready) => {
+      for (let i = 0; i < 400 && !ready(); i += 1) await new Promise((r) => setTimeout(r, 25));
+      if (!ready()) throw new Error('the page neither waits nor ends');
+    };
+    await until(settled);
+    for (let i = 0; !frame.program.ended(); i += 1) {
+      const step = frame.program.step();
+      const answer = answers[i] ?? '';
+      frame.document.getElementById('practice-answer').value = answer;
+      frame.document.getElementById(answer === '' ? 'practice-show' : 'practice-check').click();
+      await until(() => settled() && frame.program.step() !== step);
+    }
+    return frame.document.getElementById('practice-feedback').textContent;
+  },
   // What the page shows: its step, its data's field, its note, the link's target.
   page: () => {
     const frame = window.activity();
@@ -295,6 +314,32 @@ for (const engineName of chosenEngines()) {
       assert.deepEqual(statusCalls(calls), ['incomplete', 'completed']);
       assert.deepEqual(calls.filter((c) => c.error !== '0' || c.result === 'false'), [], 'calls the run-time refused');
       assert.equal(status, 'completed');
+    });
+
+    test('a practice reports each answer the program judged as an interaction, and its score at its end', async () => {
+      const kept = JSON.stringify({ core: { entry: 'resume', lesson_status: 'incomplete' }, suspend_data: 'gyak=1' });
+      await engine.open(`${origin}/platform?page=elimtrace&depth=1&kept=${encodeURIComponent(kept)}`);
+      const feedback = await engine.call(inPlatform.practise, ['2', '1', '1 1/2 1/2 | 2', 'x', '0 2 1 | 4']);
+      assert.match(feedback, /Eredmény: 2\/12 jó válasz\.$/);
+      const { calls, status } = await engine.call(inPlatform.leave);
+      const interactions = [];
+      for (const { name, args: [element, value] } of calls) {
+        const field = name === 'LMSSetValue' && /^cmi\.interactions\.(\d+)\.(id|type|student_response|result)$/.exec(element);
+        if (field) (interactions[Number(field[1])] ??= {})[field[2]] = value;
+      }
+      const asked = (id, type, student_response, result) => ({ id, type, student_response, result });
+      assert.deepEqual(interactions.slice(0, 5), [
+        asked('oszlop1-foelem', 'numeric', '2', 'wrong'),
+        asked('oszlop1-foelem', 'numeric', '1', 'correct'),
+        asked('oszlop1-sor1', 'fill-in', '1 1/2 1/2 | 2', 'correct'),
+        asked('oszlop1-sor2', 'fill-in', '0 2 1 | 4', 'wrong'), // "x" was not understood: no interaction
+        asked('oszlop1-sor2', 'fill-in', '', 'neutral'), // its second try left to the program
+      ]);
+      assert.equal(interactions.length, 14, 'twelve questions, two of them answered twice');
+      assert.deepEqual(interactions.at(-1), asked('oszlop3-sor3', 'fill-in', '', 'neutral'));
+      assert.deepEqual(['min', 'max', 'raw'].map((part) => setCalls(calls, `cmi.core.score.${part}`)), [['0'], ['12'], ['2']]);
+      assert.equal(status, 'completed', 'every question shown');
+      assert.deepEqual(calls.filter((c) => c.error !== '0' || c.result === 'false'), [], 'calls the run-time refused');
     });
 
     test('a second launch resumes at the data and the step where the student left; data too long to keep run, and the page says so', async () => {

@@ -1,8 +1,8 @@
 // A quick look at a built site wherever it lies, e.g. the web zip unpacked
 // (WEB_SITE=FOLDER node --test test/smoke.test.mjs): the index lists the pages and names this
-// version and the licence, each page weighs within its budget (gzip -9: a console page 63 KB, a
+// version and the licence, each page weighs within its budget (gzip -9: a console page 73 KB, a
 // picture page 70 KB; a console page carries the exact fractions' integers of any size, some
-// 9 KB), and each page, opened from file://, runs to its end by keys with exit
+// 9 KB, and the practice, its checks and the waits for its answers, 6 to 9 KB), and each page, opened from file://, runs to its end by keys with exit
 // status 0, no page error and no request beyond its own file.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -33,10 +33,10 @@ test('the index page links every listed program and names the version and the MI
   assert.deepEqual([await engine.errors(), await engine.requests()], [[], []]);
 });
 
-test('each page weighs within its budget, gzip -9: a console page 63 KB, a picture page 70 KB', () => {
+test('each page weighs within its budget, gzip -9: a console page 73 KB, a picture page 70 KB', () => {
   for (const { name, kind } of programs) {
     const weight = gzipSync(readFileSync(join(site, `${name}.html`)), { level: 9 }).length;
-    const budget = (kind === 'console' ? 63 : 70) * 1024;
+    const budget = (kind === 'console' ? 73 : 70) * 1024;
     assert.ok(weight <= budget, `${name}.html: ${weight} bytes, over ${budget}`);
   }
 });
