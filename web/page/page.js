@@ -168,7 +168,7 @@ export function startPage(Screen, { Practice = null } = {}) {
   let opened = Address.read(location.hash);
   if (platform && Address.fields(location.hash).length === 0) {
     const left = platform.resumed();
-    opened = { ...Address.read(`#${left.fields}`), step: left.step };
+    opened = { ...Address.read(`#${left.fields}`), step: left.step, answers: left.answers };
   }
   // The setup an address state names: the switches only where the program has them.
   const setupOf = ({ data, fractions, operations, digits, practice }) => (Screen.kind === 'console' ? { data, fractions, operations, digits, practice } : plainSetup(data));
@@ -176,7 +176,8 @@ export function startPage(Screen, { Practice = null } = {}) {
   // The first run's module is made at once, on the data and at the step the page opens at: its
   // code compiles while the page sets up the rest.
   const screen = new Screen(screenElement, { name, stage });
-  const firstRun = pageRun(setupOf(opened), { script: enters(opened.step - 1), newData: true });
+  const resumedAnswers = opened.practice && opened.answers ? opened.answers.slice(0, opened.step - 1) : [];
+  const firstRun = pageRun(setupOf(opened), { script: [...resumedAnswers, ...enters(opened.step - 1 - resumedAnswers.length)], newData: true });
   const firstModule = firstRun.newModule();
   new Menu(element('menu-area'));
   const ownData = new OwnData({ example, name, run: (data) => runOn(data), toggle: element('data-toggle') });
@@ -291,7 +292,7 @@ export function startPage(Screen, { Practice = null } = {}) {
     current.entry = false;
     ownData.showLink(fits);
     if (platform) {
-      const kept = platform.shown(runKey(current.setup), step, waitCount());
+      const kept = platform.shown(runKey(current.setup), step, waitCount(), current.setup.practice ? current.taken : null);
       const note = element('platform-note');
       note.hidden = kept;
       note.textContent = kept ? '' : 'Ezek az adatok túl hosszúak ahhoz, hogy a tanulási környezet megőrizze őket: a program fut rajtuk, de a következő alkalommal a beépített példa nyílik meg.';

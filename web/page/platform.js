@@ -2,17 +2,21 @@
 // the page as an activity. It tells the platform the truth: "incomplete" until every step of a
 // run has been on the screen at least once, however reached (keys, the step controls, a link),
 // then "completed"; the step shown (cmi.core.lesson_location); the data and the switches, as the
-// address writes them (cmi.suspend_data, within its 4096 characters), so that a student who comes
-// back finds the run where they left it; "suspend" as the way out until completed; and the time
-// spent, when the page goes. In a practice run (web/page/practice.js), each answer the program
-// judged as an interaction (cmi.interactions.n: its question's id, its type, the answer, and
-// "correct", "wrong", or "neutral" for an answer left to the program), and at the end the score
-// (cmi.core.score: the right answers of those asked). The run-time is the platform's own script, the object API in a
-// window above the page (a frame's parent, or the window that opened it), reached by a plain call:
-// the page makes no request. Without a platform there is no API, and none of this is made.
-import { fields } from './address.js';
+// address writes them, and a practice's answers (cmi.suspend_data, within its 4096 characters),
+// so that a student who comes back finds the run where they left it, with the answers they gave;
+// "suspend" as the way out until completed; and the time spent, when the page goes. In a practice
+// (web/page/practice.js), each answer the program judged as an interaction (cmi.interactions.n:
+// its question's id, its type, the answer, and "correct", "wrong", or "neutral" for a step left
+// to the program), and at its end the score (cmi.core.score: the right answers of those asked).
+// The run-time is the platform's own script, the object API in a window above the page (a
+// frame's parent, or the window that opened it), reached by a plain call: the page makes no
+// request. Without a platform there is no API, and none of this is made.
+import { decode, encode, fields } from './address.js';
 
 export const suspendLimit = 4096; // SCORM 1.2's cmi.suspend_data
+// A practice's answers in the suspend data beside the run's fields (never in the address: a link
+// opens the question, not the answers): each wait's keys percent-encoded, a comma between.
+const answersField = 'valaszok';
 
 // The standard's search: up the chain of parents, then from the window that opened this one. A
 // window of another origin cannot be looked into, and is taken as having no API.
@@ -61,23 +65,30 @@ export class PlatformLink {
 
   commit() { if (!this.finished) this.api.LMSCommit(''); }
 
-  // Where the student left the run last time: its address fields and its step ('' and 1 at the
-  // first visit).
+  // Where the student left the run last time: its address fields, its step ('' and 1 at the
+  // first visit), and a practice's answers, the keys each wait before the step took (or null).
   resumed() {
-    const kept = this.get('cmi.suspend_data');
+    const kept = fields(this.get('cmi.suspend_data'));
+    const answers = kept.find(([name]) => name === answersField);
     const step = Number(this.get('cmi.core.lesson_location'));
-    return { fields: fields(kept).length ? kept : '', step: Number.isInteger(step) && step >= 1 ? step : 1 };
+    return {
+      fields: kept.filter(([name]) => name !== answersField).map(([name, value]) => `${name}=${value}`).join('&'),
+      step: Number.isInteger(step) && step >= 1 ? step : 1,
+      answers: answers ? answers[1].split(',').map((keys) => [...decode(keys)]) : null,
+    };
   }
 
   // A step of a run is on the screen. run: its data and switches as the address writes them (''
-  // for the fixed example); count: the run's waits, where known. False when the data are too long
-  // to be kept.
-  shown(run, step, count) {
+  // for the fixed example); count: the run's waits, where known; answers: a practice's, the keys
+  // each wait has taken. False when the data are too long to be kept (the answers are kept
+  // where they fit too).
+  shown(run, step, count, answers = null) {
     if (!this.seen.has(run)) this.seen.set(run, new Set());
     this.seen.get(run).add(step);
     this.set('cmi.core.lesson_location', String(step));
     const fits = run.length <= suspendLimit;
-    this.set('cmi.suspend_data', fits ? run : '');
+    const withAnswers = answers?.length ? `${run}${run ? '&' : ''}${answersField}=${answers.map((keys) => encode(keys)).join(',')}` : run;
+    this.set('cmi.suspend_data', withAnswers.length <= suspendLimit ? withAnswers : fits ? run : '');
     this.counted(run, count);
     return fits;
   }

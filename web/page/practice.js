@@ -3,7 +3,10 @@
 // rather than on the screen, which a phone's keyboard and a screen reader take better. The
 // question is the field's label (the line the program asks on), the answer goes to the program as
 // the keys of a line, as a terminal would send them, and what the program says of it is the
-// feedback, a live region heard once. "Mutasd" sends an empty answer: the program shows the step.
+// feedback beside the field. A screen reader hears the verdict and the next question once, with
+// what the program writes on the screen (the screen's own live region): the feedback is no live
+// region of its own, which would say each verdict twice. "Mutasd" sends an empty answer: the
+// program shows the step.
 // The checks and every message are the program's own, the same bytes as natively; the page only
 // carries the answer there and the verdict back. A course platform hears each answer and the
 // score (web/page/platform.js).
@@ -24,7 +27,7 @@ export const markup = `<form id="practice" hidden novalidate>
 <button id="practice-show" type="button" title="Üres válasz: a program megmutatja a lépést">Mutasd</button>
 </div>
 <div class="practice-keys" role="group" aria-label="Jelek a válaszhoz">${extraKeys.map(([key, name]) => `<button type="button" data-key="${key}" aria-label="${name}">${key === ' ' ? '␣' : key}</button>`).join('')}</div>
-<p id="practice-feedback" aria-live="polite"></p>
+<p id="practice-feedback"></p>
 </form>`;
 
 export const styles = `

@@ -11,9 +11,10 @@ import { after, before, describe, test } from 'node:test';
 import { chosenEngines, start } from './engines.mjs';
 import { nativeProgram, pageUrl, screenLinesOf } from './support.mjs';
 
-// The Linux program's practice with these answers, a line each, from a file.
+// The Linux program's practice with these answers, a line each, from a file, and then line ends:
+// an empty answer for each question after them, a key for each wait for a key.
 function nativePractice(name, answers) {
-  const run = spawnSync(nativeProgram(name), ['--practice'], { input: answers.map((a) => `${a}\n`).join('') });
+  const run = spawnSync(nativeProgram(name), ['--practice'], { input: `${answers.map((a) => `${a}\n`).join('')}${'\n'.repeat(400)}` });
   assert.equal(run.status, 0, run.stderr.toString());
   return run.stdout;
 }
@@ -44,16 +45,21 @@ for (const engineName of chosenEngines()) {
     after(async () => { await engine?.close(); });
 
     // Answers the program's questions, one at each wait, in the field ('' by "Mutasd"), and then
-    // leaves the rest to the program; the feedback after each answer, and the page's run saved.
+    // leaves the rest to the program, a wait for a key (the trace's) given the key button; the
+    // feedback after each answer, and the page's run saved.
     async function practise(given) {
       const feedback = [];
-      for (let i = 0; await engine.untilWaiting(); ++i) {
-        const answer = given[i] ?? '';
+      for (let i = 0, a = 0; await engine.untilWaiting(); ++i) {
+        if (i > 400) throw new Error('the practice does not end');
+        if (!(await engine.call(form)).question) {
+          await engine.click('key');
+          continue;
+        }
+        const answer = given[a++] ?? '';
         await engine.call((text) => { document.getElementById('practice-answer').value = text; }, answer);
         await engine.click(answer === '' ? 'practice-show' : 'practice-check');
         await engine.untilWaiting();
         feedback.push((await engine.call(form)).feedback);
-        if (i > 100) throw new Error('the practice does not end');
       }
       return { feedback, saved: await engine.save() };
     }
@@ -85,6 +91,20 @@ for (const engineName of chosenEngines()) {
       const wrapped = screenLinesOf(native).flatMap((line) => line.match(/.{1,80}/gu) ?? ['']);
       assert.deepEqual(printed.split('\n'), wrapped, 'the handout: the student\'s answers and the verdicts');
       assert.deepEqual(await engine.errors(), []);
+    });
+
+    test('fittrace: the chain\'s equations answered in the field, the elimination left to the trace, as the Linux program runs them', async () => {
+      await engine.open('about:blank');
+      await engine.open(`${pageUrl('fittrace')}#gyak=1`);
+      assert.equal(await engine.untilWaiting(), true);
+      assert.equal((await engine.call(form)).question, '1. sor:');
+      const chain = ['0 0 1 0 0 0 0 0 0 | 1', '1 1 1 0 0 0 0 0 0 | 5', '1 1 1 0 0 0 0 0 0 4'];
+      const { feedback, saved } = await practise(chain);
+      const native = nativePractice('fittrace', chain);
+      assert.deepEqual(saved, native, 'the page\'s run is the Linux program\'s, byte for byte');
+      assert.deepEqual(feedback.slice(0, 3), verdictLines(native).slice(0, 3));
+      assert.match(feedback[1], /^Nem jó: /, 'the wrong right-hand side explained');
+      assert.equal(verdictLines(native).at(-1), 'Eredmény: 2/9 jó válasz.');
     });
 
     test('an answer typed and sent with Enter; a link opens the practice at its question; the sheet\'s switch starts one', async () => {

@@ -221,8 +221,8 @@ const inPlatform = {
     return frame.program.waiting();
   },
   // Answers the practice's questions in its field, one at each wait ('' by "Mutasd"), until the
-  // run ends.
-  practise: async (answers) => {
+  // run ends, or only the first of them (count).
+  practise: async (answers, count = Infinity) => {
     const frame = window.activity();
     const settled = () => frame.program && (frame.program.waiting() || frame.program.ended());
     const until = async (ready) => {
@@ -230,7 +230,7 @@ const inPlatform = {
       if (!ready()) throw new Error('the page neither waits nor ends');
     };
     await until(settled);
-    for (let i = 0; !frame.program.ended(); i += 1) {
+    for (let i = 0; !frame.program.ended() && i < count; i += 1) {
       const step = frame.program.step();
       const answer = answers[i] ?? '';
       frame.document.getElementById('practice-answer').value = answer;
@@ -339,6 +339,28 @@ for (const engineName of chosenEngines()) {
       assert.deepEqual(interactions.at(-1), asked('oszlop3-sor3', 'fill-in', '', 'neutral'));
       assert.deepEqual(['min', 'max', 'raw'].map((part) => setCalls(calls, `cmi.core.score.${part}`)), [['0'], ['12'], ['2']]);
       assert.equal(status, 'completed', 'every question shown');
+      assert.deepEqual(calls.filter((c) => c.error !== '0' || c.result === 'false'), [], 'calls the run-time refused');
+    });
+
+    test('a practice left halfway resumes at its question, with the answers the student gave', async () => {
+      const fresh = JSON.stringify({ core: { entry: 'resume', lesson_status: 'incomplete' }, suspend_data: 'gyak=1' });
+      await engine.open(`${origin}/platform?page=elimtrace&depth=1&kept=${encodeURIComponent(fresh)}`);
+      await engine.call(inPlatform.practise, ['2', '1', '1 1/2 1/2 | 2'], 3);
+      const asked = () => engine.call(() => ({
+        question: window.activity().document.getElementById('practice-question').textContent,
+        screen: window.activity().program.screenLines(),
+      }));
+      const before = await asked();
+      const left = await engine.call(inPlatform.leave);
+      assert.deepEqual([left.location, left.kept], ['4', 'gyak=1&valaszok=2%0D,1%0D,1%201%2F2%201%2F2%20%7C%202%0D']);
+
+      const kept = JSON.stringify({ core: { entry: 'resume', lesson_status: 'incomplete', lesson_location: left.location }, suspend_data: left.kept });
+      await engine.open(`${origin}/platform?page=elimtrace&depth=1&kept=${encodeURIComponent(kept)}`);
+      await engine.call(inPlatform.practise, [], 0);
+      const resumed = await asked();
+      assert.deepEqual(resumed, before, 'the same question, the screen with the same answers');
+      assert.equal(before.question, '2. sor:');
+      const { calls } = await engine.call(inPlatform.leave);
       assert.deepEqual(calls.filter((c) => c.error !== '0' || c.result === 'false'), [], 'calls the run-time refused');
     });
 

@@ -3,7 +3,7 @@
 // each wait, reading the status again, and with the browser's own keys (Alt+Left leaves the page
 // from any step). Orca speaks each line as the page shows it, the label or the help never in its
 // place; at a wait only what the program wrote or drew since the last one, then the wait; the
-// picture in words, once.
+// picture in words, once; a practice's answer with its verdict and the next question, once.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -101,6 +101,23 @@ for (const engineName of chosenEngines().filter((name) => listenedEngines.includ
           `at wait ${wait}, the new lines once, then the wait; heard: ${JSON.stringify(heard)}`);
         before = now;
       }
+    });
+
+    test('elimtrace practising: an answer sent from its field is heard with its verdict once, then the wait', async () => {
+      await listener.open(`${pageUrl('elimtrace')}#gyak=1`);
+      assert.equal(await listener.engine.untilWaiting(), true);
+      assert.equal(await page(() => document.activeElement?.id), 'practice-answer', 'the field has the keys');
+      const heard = await listener.hear(['2', 'Return']);
+      assert.equal(await listener.engine.untilWaiting(), true);
+      const verdict = await page(() => document.getElementById('practice-feedback').textContent);
+      assert.match(verdict, /^Nem jó: /);
+      const all = heard.join('\n');
+      assert.equal(all.split('Nem jó:').length - 1, 1, `the verdict once; heard: ${JSON.stringify(heard)}`);
+      const notice = 'A program a válaszodra vár (2. várakozás).';
+      assert.equal(times(heard, notice), 1, `the wait once; heard: ${JSON.stringify(heard)}`);
+      assert.ok(all.indexOf(notice) > all.indexOf('Nem jó:'), `the wait after the verdict; heard: ${JSON.stringify(heard)}`);
+      assert.ok(all.lastIndexOf('A(z) 1. oszlop főeleme melyik sorban van?') > all.indexOf('Nem jó:'),
+        `the question asked again after the verdict; heard: ${JSON.stringify(heard)}`);
     });
 
     test('quadplot: on opening, the heading, then the picture described once: its function, interval and range', async () => {
