@@ -42,9 +42,17 @@ export const styles = `
 @media (pointer: fine) { .practice-keys { display: none; } }
 `;
 
-// What the program wrote after an answer, as the feedback: its verdict lines.
+// What the program wrote after an answer, as the feedback: its verdict, the lines with which it
+// judged the answer (one, or "Nem jó" and then the right answer). After a run replayed to a step
+// (a step back, a link), the last answer's alone.
 export function feedbackOf(text) {
-  return text.split('\n').map((line) => line.replace(/\r$/, '')).filter((line) => verdicts.some((start) => line.startsWith(start))).join('\n');
+  let last = [];
+  let current = [];
+  for (const line of text.split('\n').map((l) => l.replace(/\r$/, ''))) {
+    if (verdicts.some((start) => line.startsWith(start))) current.push(line);
+    else if (current.length) [last, current] = [current, []];
+  }
+  return (current.length ? current : last).join('\n');
 }
 
 // The score a practice run wrote at its end, or null.

@@ -119,6 +119,14 @@ for (const engineName of chosenEngines()) {
       await engine.untilWaiting();
       const typed = await engine.call(form);
       assert.deepEqual([typed.feedback, typed.question], ['Jó.', '3. sor:']);
+      await engine.type('1 2 3 | 4');
+      await engine.press('Enter');
+      await engine.untilWaiting();
+      assert.match((await engine.call(form)).feedback, /^Nem jó: /);
+      await engine.click('step-back');
+      await engine.untilWaiting();
+      const back = await engine.call(form);
+      assert.deepEqual([back.feedback, back.question], ['Jó.', '3. sor:'], 'a step back: the answer before it, and its verdict alone');
 
       await engine.open('about:blank');
       await engine.open('elimtrace');
