@@ -150,7 +150,7 @@ export function startPage(Screen, { Practice = null } = {}) {
       claimed: () => screen.reset(),
       paused: (current) => pauses(current),
       output: (fd, bytes) => {
-        if (fd === 1) practice?.wrote(made.decoder.decode(bytes, { stream: true }));
+        if (fd === 1 && setup.practice) practice.wrote(made.decoder.decode(bytes, { stream: true }));
         if (screen.write(fd, bytes)) return;
         report.hidden = false;
         report.textContent += new TextDecoder().decode(bytes);
@@ -159,7 +159,7 @@ export function startPage(Screen, { Practice = null } = {}) {
     made.newData = newData; // data the page has not run before: the sheet hears how they went
     made.entry = entry; // data or switches from the sheet: a new entry of the browser's history
     made.shown = 0; // the step the page has shown
-    made.decoder = new TextDecoder(); // its output for the practice's feedback
+    if (setup.practice) made.decoder = new TextDecoder(); // its output for the practice's feedback
     return made;
   };
 
@@ -316,31 +316,23 @@ export function startPage(Screen, { Practice = null } = {}) {
     setTimeout(() => prepareHandout(current.setup));
   }
 
+  // In a practice, a wait for an answer asks its question (the screen's last line) in the answer
+  // field, which takes the focus; the verdict on the answer before goes to the feedback and to
+  // the course platform.
   function shows(current) {
     accepted(current);
     settle();
-    if (current.setup.practice && current.asksLine) {
-      asks(current);
-      return;
+    const asking = current.setup.practice && current.asksLine;
+    if (current.setup.practice) {
+      const question = () => screen.text().split('\n').filter((l) => l.trim()).at(-1)?.trim() ?? '';
+      const judged = asking ? practice.asks(question()) : practice.keyWait();
+      if (judged) platform?.answered(judged);
+      if (asking) reached.then(() => { if (run === current) practice.focus(); });
     }
-    const judged = practice?.keyWait();
-    if (judged) platform?.answered(judged);
-    tellAfter(current, `A program egy billentyű lenyomására vár (${current.waits}. várakozás).`);
+    tellAfter(current, asking ? `A program a válaszodra vár (${current.waits}. várakozás).`
+      : `A program egy billentyű lenyomására vár (${current.waits}. várakozás).`);
     showStep();
     remember(current);
-    performance.mark('wait');
-  }
-
-  // The program asks for an answer: the question in the answer field's label, the verdict on the
-  // answer before in the feedback (and to the course platform), the field takes the focus.
-  function asks(current) {
-    const question = screen.text().split('\n').filter((l) => l.trim()).at(-1)?.trim() ?? '';
-    const judged = practice.asks(question);
-    if (judged) platform?.answered(judged);
-    tellAfter(current, `A program a válaszodra vár (${current.waits}. várakozás).`);
-    showStep();
-    remember(current);
-    reached.then(() => { if (run === current) practice.focus(); });
     performance.mark('wait');
   }
 

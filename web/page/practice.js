@@ -55,14 +55,17 @@ export function feedbackOf(text) {
   return (current.length ? current : last).join('\n');
 }
 
-// The score a practice run wrote at its end, or null.
+// The score a practice run wrote at its end (its line, as written), or null.
 export function scoreOf(text) {
-  for (const line of text.split('\n').reverse()) {
-    const found = scoreLine.exec(line.replace(/\r$/, ''));
-    if (found) return { right: Number(found[1]), asked: Number(found[2]) };
+  for (const line of text.split('\n').reverse().map((l) => l.replace(/\r$/, ''))) {
+    const found = scoreLine.exec(line);
+    if (found) return { right: Number(found[1]), asked: Number(found[2]), line };
   }
   return null;
 }
+
+// The column of the elimination a question opens, or null.
+const columnOf = (question) => Number(/^A\(z\) (\d+)\. oszlop főeleme/.exec(question)?.[1] ?? 0) || null;
 
 // An answer as a course platform records it (SCORM 1.2's cmi.interactions.n), or null for one
 // it does not (a yes or no, an answer the program did not understand). column: the column of the
@@ -71,15 +74,12 @@ export function scoreOf(text) {
 export function interactionOf({ question, response, said, column }) {
   const result = said.startsWith('Jó.') ? 'correct' : said.startsWith('Nem jó:') ? 'wrong' : said.startsWith('A helyes válasz:') ? 'neutral' : null;
   if (!result) return null;
-  const pivot = /^A\(z\) (\d+)\. oszlop főeleme/.exec(question);
-  if (pivot) return { id: `oszlop${pivot[1]}-foelem`, type: 'numeric', response: response.trim(), result };
+  const pivot = columnOf(question);
+  if (pivot) return { id: `oszlop${pivot}-foelem`, type: 'numeric', response: response.trim(), result };
   const row = /^(\d+)\. sor:/.exec(question);
   if (!row) return null;
   return { id: column ? `oszlop${column}-sor${row[1]}` : `lanc-sor${row[1]}`, type: 'fill-in', response: response.trim().slice(0, 255), result };
 }
-
-// The column of the elimination a question opens, or null.
-const columnOf = (question) => Number(/^A\(z\) (\d+)\. oszlop főeleme/.exec(question)?.[1] ?? 0) || null;
 
 // answer(bytes): the line goes to the program (its keys and Enter).
 export class Practice {
@@ -89,7 +89,6 @@ export class Practice {
     this.question = element('practice-question');
     this.field = element('practice-answer');
     this.feedback = element('practice-feedback');
-    this.since = ''; // what the program has written since the last answer
     const send = (text) => {
       this.since = '';
       this.answered = { question: this.asked, response: text, column: this.column };
@@ -118,9 +117,7 @@ export class Practice {
         this.field.focus();
       });
     }
-    this.asked = null;
-    this.answered = null; // the question last answered, the answer and its column
-    this.column = 0;
+    this.reset(false);
   }
 
   // The program's output, as it comes.
@@ -129,10 +126,10 @@ export class Practice {
   // A new run: nothing asked, nothing said.
   reset(on) {
     this.form.hidden = !on;
-    this.asked = null;
-    this.answered = null;
+    this.asked = null; // the question on the field, or null while it waits
+    this.answered = null; // the question last answered, the answer and its column
     this.column = 0;
-    this.since = '';
+    this.since = ''; // what the program has written since the last answer
     this.question.textContent = '';
     this.feedback.textContent = '';
     this.field.value = '';
@@ -149,7 +146,8 @@ export class Practice {
     return judged;
   }
 
-  // The program waits for a key, not an answer (the trace goes on): the field waits too.
+  // The program waits for a key, not an answer (the trace goes on), or has ended: the field waits
+  // too. The answer before as a course platform records it, or null.
   keyWait() {
     const judged = this.judged();
     this.asked = null;
@@ -171,11 +169,8 @@ export class Practice {
   // The run has ended: the verdict on the last answer and the score.
   ended() {
     const score = scoreOf(this.since);
-    const judged = this.judged();
-    if (score) this.feedback.textContent = [this.feedback.textContent, `Eredmény: ${score.right}/${score.asked} jó válasz.`].filter(Boolean).join('\n');
-    this.asked = null;
-    this.question.textContent = '';
-    this.field.disabled = true;
+    const judged = this.keyWait();
+    if (score) this.feedback.textContent = [this.feedback.textContent, score.line].filter(Boolean).join('\n');
     return { judged, score };
   }
 
