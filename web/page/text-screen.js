@@ -11,8 +11,10 @@
 // region, and the text is a <pre> within it that has no name and no role of its own: a screen
 // reader reads a named text (Firefox) or a log's text (Chromium) as a whole, or as its name, in
 // place of its lines. Each piece is a block (a <div>) within the <pre>, starting at a line's
-// start, so that a piece added is announced by itself, where new text at the end of one long
-// text is announced as that whole text (Chromium). The pieces look, select and copy as one text.
+// start (or laid over the line it goes on with), so that a piece added is announced by itself,
+// where new text at the end of one long text is announced as that whole text (Chromium). The
+// pieces look and select as one text; a copy has a line's end between a question and the answer
+// typed after it (the save has the run as written).
 export class TextScreen {
   static kind = 'console';
   static columns = 80;
@@ -93,32 +95,20 @@ export class TextScreen {
 
   // The page shows what has been written: what follows the text already shown is added as one
   // piece (announced once); after a clear or a line written over, the text is shown anew. A piece
-  // begins at a line's start: a line left unfinished at the last wait moves into the new piece.
+  // is never changed once shown: a screen reader would announce it again (Chromium).
   settle() {
     const text = this.lines.join('\n');
     if (text === this.shown) return;
     const box = this.element;
     const following = box.scrollTop + box.clientHeight >= box.scrollHeight - 4;
     if (text.startsWith(this.shown)) {
-      const last = this.output.lastElementChild;
-      const unfinished = this.shown.length - (this.shown.lastIndexOf('\n') + 1);
-      if (unfinished > 0) {
-        const kept = last.text.slice(0, -unfinished);
-        if (kept) fill(last, kept);
-        else last.remove();
-      }
-      this.output.append(this.piece(text.slice(this.shown.length - unfinished)));
+      const unfinished = this.shown.slice(this.shown.lastIndexOf('\n') + 1);
+      this.output.append(piece(text.slice(this.shown.length), unfinished));
     } else {
-      this.output.replaceChildren(...(text ? [this.piece(text)] : []));
+      this.output.replaceChildren(...(text ? [piece(text)] : []));
     }
     this.shown = text;
     if (following) box.scrollTop = box.scrollHeight; // follows the newest line unless scrolled back
-  }
-
-  piece(text) {
-    const piece = document.createElement('div');
-    fill(piece, text);
-    return piece;
   }
 
   // On opening, the text is the screen's description, not news: a screen reader says it with the
@@ -188,11 +178,26 @@ export class TextScreen {
   text() { return this.shown; }
 }
 
-// A piece's text, in element. A fraction's bar (the exact numbers' "3/4", a row operation's
+// A piece of the screen's text, a block. One that goes on with a line the piece before left
+// unfinished (the answer typed after a question) is laid over that line, which it leaves in
+// sight: its first line begins with the unfinished line's text, unseen and unheard.
+function piece(text, unfinished = '') {
+  const block = document.createElement('div');
+  fill(block, text);
+  if (unfinished) {
+    const room = document.createElement('span');
+    room.className = 'unfinished';
+    fill(room, unfinished);
+    block.prepend(room);
+    block.className = 'goes-on';
+  }
+  return block;
+}
+
+// A text, in element. A fraction's bar (the exact numbers' "3/4", a row operation's
 // "3/2 · S1") is read as a Hungarian reads it aloud, "3 per 4": the bar is seen, and "per" is
 // what a screen reader finds in its place; a copy takes the bar.
 function fill(element, text) {
-  element.text = text;
   const parts = text.split(/(?<=\d)\/(?=\d)/);
   if (parts.length === 1) {
     element.textContent = text;
@@ -244,6 +249,8 @@ div#screen {
 @media (min-width: 45em) { #fit-width { display: none; } }
 div#screen > pre { margin: 0; font: inherit; white-space: pre; tab-size: 8; }
 div#screen > pre > div { display: block; }
+div#screen > pre > div.goes-on { margin-top: -1.25em; } /* one line up */
+div#screen > pre > div > .unfinished { visibility: hidden; }
 div#screen .spoken { font-size: 0; user-select: none; -webkit-user-select: none; }
 div#screen:focus { outline: 3px solid var(--focus); outline-offset: -3px; }
 `;

@@ -38,6 +38,39 @@ const form = () => ({
   hash: location.hash,
 });
 
+// The characters the screen shows out of a terminal's place (at most five), in the page: each
+// visible character of the text, in order, is drawn in its line and column of the grid.
+const misplaced = () => {
+  const text = document.querySelector('#screen pre');
+  const origin = text.getBoundingClientRect();
+  const lineHeight = parseFloat(getComputedStyle(text).lineHeight);
+  const walker = document.createTreeWalker(text, NodeFilter.SHOW_TEXT, {
+    acceptNode: (node) => (node.parentElement.checkVisibility({ visibilityProperty: true })
+      && parseFloat(getComputedStyle(node.parentElement).fontSize) > 0 ? NodeFilter.FILTER_ACCEPT : NodeFilter.FILTER_REJECT),
+  });
+  const range = document.createRange();
+  const faults = [];
+  let width = 0;
+  for (let node, line = 0, column = 0; (node = walker.nextNode()) && faults.length < 5;) {
+    for (let i = 0; i < node.data.length; ++i) {
+      const character = node.data[i];
+      if (character === '\n') {
+        ++line;
+        column = 0;
+        continue;
+      }
+      range.setStart(node, i);
+      range.setEnd(node, i + 1);
+      const box = [...range.getClientRects()].at(-1); // not the line's end before it (WebKit)
+      width ||= box.width;
+      const at = [Math.round((box.top - origin.top) / lineHeight), Math.round((box.left - origin.left) / width)];
+      if (character !== ' ' && (at[0] !== line || at[1] !== column)) faults.push({ character, line, column, at });
+      ++column;
+    }
+  }
+  return faults;
+};
+
 for (const engineName of chosenEngines()) {
   describe(`practice in ${engineName}`, () => {
     let engine;
@@ -80,6 +113,7 @@ for (const engineName of chosenEngines()) {
       assert.equal(verdicts.at(-1), 'Eredmény: 10/12 jó válasz.');
       assert.match(feedback[0], /^Nem jó: /, 'the wrong pivot explained');
       assert.equal(await engine.exitStatus(), '0');
+      assert.deepEqual(await engine.call(misplaced), [], 'each answer after its question, each line in its place');
 
       await engine.call(() => { window.print = () => { window.printed = document.querySelector('#handout .handout-run')?.textContent; }; });
       await engine.click('print');

@@ -103,21 +103,30 @@ for (const engineName of chosenEngines().filter((name) => listenedEngines.includ
       }
     });
 
-    test('elimtrace practising: an answer sent from its field is heard with its verdict once, then the wait', async () => {
+    test('elimtrace practising: each answer sent from its field is heard once with its verdict and the next question, then the wait; nothing before it again', async () => {
       await listener.open(`${pageUrl('elimtrace')}#gyak=1`);
       assert.equal(await listener.engine.untilWaiting(), true);
       assert.equal(await page(() => document.activeElement?.id), 'practice-answer', 'the field has the keys');
-      const heard = await listener.hear(['2', 'Return']);
-      assert.equal(await listener.engine.untilWaiting(), true);
-      const verdict = await page(() => document.getElementById('practice-feedback').textContent);
-      assert.match(verdict, /^Nem jó: /);
-      const all = heard.join('\n');
-      assert.equal(all.split('Nem jó:').length - 1, 1, `the verdict once; heard: ${JSON.stringify(heard)}`);
-      const notice = 'A program a válaszodra vár (2. várakozás).';
-      assert.equal(times(heard, notice), 1, `the wait once; heard: ${JSON.stringify(heard)}`);
-      assert.ok(all.indexOf(notice) > all.indexOf('Nem jó:'), `the wait after the verdict; heard: ${JSON.stringify(heard)}`);
-      assert.ok(all.lastIndexOf('A(z) 1. oszlop főeleme melyik sorban van?') > all.indexOf('Nem jó:'),
-        `the question asked again after the verdict; heard: ${JSON.stringify(heard)}`);
+      // A wrong pivot, the right one, then a row not understood: each heard as the answer, the
+      // verdict, the question that follows, and the wait, in that order.
+      const turns = [
+        { keys: ['2', 'Return'], verdict: 'Nem jó:', next: 'A(z) 1. oszlop főeleme melyik sorban van?' },
+        { keys: ['1', 'Return'], verdict: 'Jó.', next: '1. sor:' },
+        { keys: ['1', 'space', '2', 'Return'], verdict: 'Nem értem:', next: '1. sor:' },
+      ];
+      const earlier = [];
+      for (const [i, { keys, verdict, next }] of turns.entries()) {
+        const heard = await listener.hear(keys);
+        assert.equal(await listener.engine.untilWaiting(), true);
+        const all = heard.join('\n');
+        const notice = `A program a válaszodra vár (${i + 2}. várakozás).`;
+        assert.equal(all.split(verdict).length - 1, 1, `the verdict once; heard: ${JSON.stringify(heard)}`);
+        assert.equal(times(heard, notice), 1, `the wait once; heard: ${JSON.stringify(heard)}`);
+        assert.ok(all.indexOf(verdict) < all.lastIndexOf(next) && all.lastIndexOf(next) < all.indexOf(notice),
+          `the verdict, the next question, the wait; heard: ${JSON.stringify(heard)}`);
+        for (const old of earlier) assert.ok(!all.includes(old), `"${old}", heard before, not again; heard: ${JSON.stringify(heard)}`);
+        earlier.push(verdict);
+      }
     });
 
     test('quadplot: on opening, the heading, then the picture described once: its function, interval and range', async () => {
