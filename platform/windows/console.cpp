@@ -13,14 +13,11 @@
 #include <cstring>
 
 #include "platform/host.h"
-#include "platform/terminal_codes.h"
 #include "platform/utf8.h"
 #include "platform/windows/console_modes.h"
 
 namespace host {
 namespace {
-
-constexpr int standard_output = 1;
 
 constexpr std::size_t longest_key = 4;  // the bytes of one key: a character's UTF-8 at most
 
@@ -96,7 +93,8 @@ int read_bytes(unsigned char* buffer, std::size_t size) {
     return int(got);  // 0 at the end of a file, a closed pipe or no standard input at all
 }
 
-// Without escape sequences: the console's own calls blank the visible window and home the cursor.
+// The console's own calls blank the visible window and home the cursor: every console takes them,
+// where escape sequences show as text in some (wine's console window, Windows before 10).
 bool clear_window() {
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     CONSOLE_SCREEN_BUFFER_INFO info;
@@ -130,7 +128,6 @@ int screen_width() {
 
 bool clear_screen() {
     if (!console_modes::output_is_console()) return true;
-    if (console_modes::output_takes_sequences()) return write_all(standard_output, terminal_codes::home_and_clear);
     if (clear_window()) return true;
     errno = EIO;
     return false;

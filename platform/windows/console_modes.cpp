@@ -22,7 +22,6 @@ std::atomic<bool> output_changed{false};
 bool taken = false;
 bool input_console = false;
 bool output_console = false;
-bool sequences = false;
 
 void take_input() {
     DWORD ours = saved_input_mode;
@@ -42,11 +41,7 @@ void take_output() {
     DWORD ours = saved_output_mode;
     ours |= ENABLE_PROCESSED_OUTPUT;              // "\n" and "\r" move the cursor
     ours &= ~DWORD(DISABLE_NEWLINE_AUTO_RETURN);  // "\n" starts the next line at its first column
-    // The console of Windows 10 and later clears the screen on the same sequences as a terminal;
-    // an older one refuses the mode and is cleared through its own calls instead.
-    if (SetConsoleMode(output, ours | ENABLE_VIRTUAL_TERMINAL_PROCESSING)) sequences = true;
-    else if (!SetConsoleMode(output, ours)) return;
-    output_changed = true;
+    if (SetConsoleMode(output, ours)) output_changed = true;
 }
 
 // Ctrl-C, Ctrl-Break, the console window closed, the user logging off or the system shutting down:
@@ -78,8 +73,6 @@ void take() {
 bool input_is_console() { return input_console; }
 
 bool output_is_console() { return output_console; }
-
-bool output_takes_sequences() { return sequences; }
 
 void restore() {
     if (input_changed.exchange(false)) SetConsoleMode(input, saved_input_mode);

@@ -2,7 +2,8 @@
 // console program, and tells how it went there:
 //     own_console TEXT PROGRAM [ARGUMENT...]
 // Once the console shows TEXT, it looks a second later whether the program still runs, takes the
-// console's modes, and puts a key (Enter) into the console; then it waits for the program's end.
+// console's modes, and puts a key (Enter) into the console, and another each second (a key for
+// each wait) until the program ends.
 // Its output, on its own standard output:
 //     running at TEXT: yes|no
 //     modes at TEXT: as a new console's | input X output Y, a new console's input X output Y
@@ -165,6 +166,9 @@ int wmain(int argc, wchar_t** argv) {
                                 ", a new console's input " + hex(fresh.input) + " output " + hex(fresh.output)) +
         "\n");
     if (waits) press_enter();
+    const auto deadline = Clock::now() + wine_limit;
+    while (waits && WaitForSingleObject(process.hProcess, 1000) == WAIT_TIMEOUT && Clock::now() < deadline)
+        press_enter();
     if (WaitForSingleObject(process.hProcess, DWORD(milliseconds(wine_limit).count())) != WAIT_OBJECT_0) {
         TerminateProcess(process.hProcess, 1);
         say("the program did not end\n");

@@ -3,7 +3,8 @@
 // error and asks for a key, still runs a second later, and ends with the error's status once the
 // key comes, its console's modes as a new console has them. quadplot.exe and quadsketch.exe show a
 // data error or a wrong call in a message box, found on the display by its title, and end with
-// status 2, the line on standard error, only once it is closed. (From a console that was open
+// status 2, the line on standard error, only once it is closed. The fixed example, started so,
+// shows its run from the console's first row. (From a console that was open
 // already the programs end at once: the console tests run every error there.)
 #include <string>
 #include <thread>
@@ -74,6 +75,22 @@ TEST_F(ErrorSeen, AConsoleProgramInAConsoleOfItsOwnWaitsForAKeyAfterItsError) {
             << "the prompt on a line of its own after the error:\n"
             << screen;
     }
+}
+
+// Started as from Explorer, with no data: the fixed example on a clear screen, its first line in
+// the console's first row, and no code of the screen's clearing shown as text.
+TEST_F(ErrorSeen, AConsoleProgramInAConsoleOfItsOwnShowsItsRunFromTheFirstRow) {
+    const std::string first_wait = "A-mátrix";
+    const Finished run = run_program(
+        program_paths::wine_run, "/dev/null", "",
+        {program_paths::windows::own_console, first_wait, std::string("Z:") + program_paths::windows::elimtrace},
+        wine_seconds);
+    ASSERT_TRUE(exited_with(run.status, 0)) << run.out << run.err;
+    EXPECT_NE(run.out.find("running at TEXT: yes\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("status: 0\n"), std::string::npos) << run.out;
+    const std::string screen = run.out.substr(run.out.find("screen:\n") + 8);
+    EXPECT_TRUE(screen.starts_with("**** Kezdetben. ****\n")) << screen;
+    EXPECT_EQ(screen.find('\x1b'), std::string::npos) << screen;
 }
 
 TEST_F(ErrorSeen, AWindowProgramShowsItsErrorInAMessageBoxUntilItIsClosed) {
