@@ -165,9 +165,8 @@ int wmain(int argc, wchar_t** argv) {
                           : "input " + hex(at_text.input) + " output " + hex(at_text.output) +
                                 ", a new console's input " + hex(fresh.input) + " output " + hex(fresh.output)) +
         "\n");
-    if (waits) press_enter();
-    const auto deadline = Clock::now() + wine_limit;
-    while (waits && WaitForSingleObject(process.hProcess, 1000) == WAIT_TIMEOUT && Clock::now() < deadline)
+    for (const auto deadline = Clock::now() + wine_limit; waits && running(process.hProcess) && Clock::now() < deadline;
+         WaitForSingleObject(process.hProcess, 1000))
         press_enter();
     if (WaitForSingleObject(process.hProcess, DWORD(milliseconds(wine_limit).count())) != WAIT_OBJECT_0) {
         TerminateProcess(process.hProcess, 1);

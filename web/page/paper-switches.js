@@ -35,6 +35,8 @@ export function markup() {
 </div>`;
 }
 
+const pressed = (button) => button.getAttribute('aria-pressed') === 'true';
+
 // The switches in the sheet. changed(switches): the student has turned one; the page runs the
 // same data again with them.
 export class PaperSwitches {
@@ -45,18 +47,20 @@ export class PaperSwitches {
     this.digits = element('digits');
     this.practice = element('practice-switch');
     const turned = () => changed(this.value());
-    this.practice.addEventListener('click', () => {
-      this.practice.setAttribute('aria-pressed', String(this.practice.getAttribute('aria-pressed') !== 'true'));
-      turned();
-    });
+    // A switch turned the other way; whether it is on now.
+    const flip = (button) => {
+      const on = !pressed(button);
+      button.setAttribute('aria-pressed', String(on));
+      return on;
+    };
+    for (const button of [this.operations, this.practice]) {
+      button.addEventListener('click', () => {
+        flip(button);
+        turned();
+      });
+    }
     this.fractions.addEventListener('click', () => {
-      const on = this.fractions.getAttribute('aria-pressed') !== 'true';
-      this.fractions.setAttribute('aria-pressed', String(on));
-      if (on) this.digits.value = '0';
-      turned();
-    });
-    this.operations.addEventListener('click', () => {
-      this.operations.setAttribute('aria-pressed', String(this.operations.getAttribute('aria-pressed') !== 'true'));
+      if (flip(this.fractions)) this.digits.value = '0';
       turned();
     });
     this.digits.addEventListener('change', () => {
@@ -75,10 +79,10 @@ export class PaperSwitches {
 
   value() {
     return {
-      fractions: this.fractions.getAttribute('aria-pressed') === 'true',
-      operations: this.operations.getAttribute('aria-pressed') === 'true',
+      fractions: pressed(this.fractions),
+      operations: pressed(this.operations),
       digits: Number(this.digits.value),
-      practice: this.practice.getAttribute('aria-pressed') === 'true',
+      practice: pressed(this.practice),
     };
   }
 }

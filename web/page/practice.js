@@ -42,13 +42,15 @@ export const styles = `
 @media (pointer: fine) { .practice-keys { display: none; } }
 `;
 
+const linesOf = (text) => text.split(/\r?\n/);
+
 // What the program wrote after an answer, as the feedback: its verdict, the lines with which it
 // judged the answer (one, or "Nem jó" and then the right answer). After a run replayed to a step
 // (a step back, a link), the last answer's alone.
 export function feedbackOf(text) {
   let last = [];
   let current = [];
-  for (const line of text.split('\n').map((l) => l.replace(/\r$/, ''))) {
+  for (const line of linesOf(text)) {
     if (verdicts.some((start) => line.startsWith(start))) current.push(line);
     else if (current.length) [last, current] = [current, []];
   }
@@ -57,7 +59,7 @@ export function feedbackOf(text) {
 
 // The score a practice run wrote at its end (its line, as written), or null.
 export function scoreOf(text) {
-  for (const line of text.split('\n').reverse().map((l) => l.replace(/\r$/, ''))) {
+  for (const line of linesOf(text).reverse()) {
     const found = scoreLine.exec(line);
     if (found) return { right: Number(found[1]), asked: Number(found[2]), line };
   }
@@ -89,7 +91,10 @@ export class Practice {
     this.question = element('practice-question');
     this.field = element('practice-answer');
     this.feedback = element('practice-feedback');
+    // The answer to the question asked, the field emptied for the next.
     const send = (text) => {
+      if (this.asked === null) return;
+      this.field.value = '';
       this.since = '';
       this.answered = { question: this.asked, response: text, column: this.column };
       this.asked = null;
@@ -97,16 +102,9 @@ export class Practice {
     };
     this.form.addEventListener('submit', (event) => {
       event.preventDefault();
-      if (this.asked === null) return;
-      const text = this.field.value;
-      this.field.value = '';
-      send(text);
+      send(this.field.value);
     });
-    element('practice-show').addEventListener('click', () => {
-      if (this.asked === null) return;
-      this.field.value = '';
-      send('');
-    });
+    element('practice-show').addEventListener('click', () => send(''));
     for (const button of this.form.querySelectorAll('[data-key]')) {
       button.addEventListener('mousedown', (event) => event.preventDefault()); // the field keeps the focus
       button.addEventListener('click', () => {
