@@ -31,12 +31,13 @@ Fraction decimal_value(std::string_view s) {
         digits = digits * 10 + (s[i] - '0');
         if (after_separator) ++scale;
     }
+    if (digits == 0) return Fraction(0);  // zero, whatever exponent is written after it
     if (i < s.size()) {
         ++i;  // past the e
         const bool negative = i < s.size() && s[i] == '-';
         if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
         long exponent = 0;
-        for (; i < s.size(); ++i) exponent = exponent * 10 + (s[i] - '0');  // bounded: the number fits a Real
+        for (; i < s.size(); ++i) exponent = exponent * 10 + (s[i] - '0');  // bounded: a number not 0 fits a Real
         scale += negative ? exponent : -exponent;
     }
     return scale >= 0 ? Fraction(digits, power_of_ten(scale)) : Fraction(digits * power_of_ten(-scale));

@@ -41,6 +41,7 @@ TEST(NumberText, FractionsAndDecimalsAsOnPaper) {
     };
     const Case cases[] = {
         {"0", "0", 2, "0.00"},
+        {"0e9777777777777777777777777777777777777777777", "0", 2, "0.00"},  // no power of ten made
         {"0,5", "1/2", 2, "0.50"},
         {"-1.5", "-3/2", 2, "-1.50"},
         {"0.625", "5/8", 2, "0.63"},  // half away from zero
